@@ -1,0 +1,95 @@
+#include "engine/store/Store.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh file per benchmark, removed with its WAL afterwards.
+class TempStoreFile {
+public:
+    TempStoreFile()
+    {
+        std::string pattern = (fs::temp_directory_path() / "furrow_bench_store_XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            dir = pattern;
+        }
+    }
+    ~TempStoreFile()
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    TempStoreFile(const TempStoreFile&) = delete;
+    TempStoreFile& operator=(const TempStoreFile&) = delete;
+
+    fs::path File() const { return dir / "save.db"; }
+
+private:
+    fs::path dir;
+};
+
+void FillKeys(furrow::Store& store)
+{
+    for (int i = 0; i < 200; ++i) {
+        store.SetInt("level." + std::to_string(i) + ".stars", i);
+    }
+}
+
+// The per-frame read: served from the in-memory cache, no query, no allocation.
+void BM_GetIntCached(benchmark::State& state)
+{
+    TempStoreFile temp;
+    furrow::Store store(temp.File());
+    FillKeys(store);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.GetInt("level.137.stars"));
+    }
+}
+BENCHMARK(BM_GetIntCached);
+
+void BM_GetIntAbsent(benchmark::State& state)
+{
+    TempStoreFile temp;
+    furrow::Store store(temp.File());
+    FillKeys(store);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.GetInt("level.137.unknown", -1));
+    }
+}
+BENCHMARK(BM_GetIntAbsent);
+
+// A changed value goes to disk as its own committed statement.
+void BM_SetInt(benchmark::State& state)
+{
+    TempStoreFile temp;
+    furrow::Store store(temp.File());
+    FillKeys(store);
+    int coins = 0;
+    for (auto _ : state) {
+        store.SetInt("coins", ++coins);
+    }
+}
+BENCHMARK(BM_SetInt);
+
+// Setting the value a key already holds is caught by the cache and never reaches the disk.
+void BM_SetIntUnchanged(benchmark::State& state)
+{
+    TempStoreFile temp;
+    furrow::Store store(temp.File());
+    FillKeys(store);
+    store.SetInt("coins", 7);
+    for (auto _ : state) {
+        store.SetInt("coins", 7);
+    }
+}
+BENCHMARK(BM_SetIntUnchanged);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,989 @@
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "engine/EngineTypes.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/core/SceneLoader.hpp"
+#include "engine/store/Store.hpp"
+
+namespace furrow {
+namespace {
+
+Engine* current = nullptr;
+constexpr double kEps = 1e-9;
+
+void RemoveFrom(std::vector<Component*>& v, Component* c, bool& dirty) {
+    for (auto& p : v) {
+        if (p == c) {
+            p = nullptr;
+            dirty = true;
+        }
+    }
+}
+
+std::string Label(const std::filesystem::path& file) {
+    // Messages name files relative to the working directory where that is shorter.
+    std::error_code ec;
+    auto rel = std::filesystem::relative(file, std::filesystem::current_path(ec), ec);
+    if (!ec && !rel.empty() && rel.native().rfind("..", 0) != 0) return rel.string();
+    return file.string();
+}
+
+}  // namespace
+
+namespace detail {
+double ScaledNow() { return current == nullptr ? 0.0 : current->time(); }
+double RealNow() { return current == nullptr ? 0.0 : current->unscaledTime(); }
+}  // namespace detail
+
+// ---------------------------------------------------------------------------- input
+
+void InputState::PressKey(int code) { pending_.emplace_back(code, true); }
+void InputState::ReleaseKey(int code) { pending_.emplace_back(code, false); }
+void InputState::SetAcceleration(float x, float y, float z) {
+    accel[0] = x;
+    accel[1] = y;
+    accel[2] = z;
+}
+void InputState::Sample() {
+    std::fill(std::begin(down), std::end(down), false);
+    std::fill(std::begin(up), std::end(up), false);
+    // One transition per key per frame, so a press and release queued together span two frames.
+    std::size_t used = 0;
+    bool touched[512] = {};
+    for (; used < pending_.size(); ++used) {
+        const auto [code, press] = pending_[used];
+        if (code < 0 || code >= 512) continue;
+        const auto k = static_cast<std::size_t>(code);
+        if (touched[k]) break;
+        touched[k] = true;
+        if (press && !held[k]) down[k] = true;
+        if (!press && held[k]) up[k] = true;
+        held[k] = press;
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
+}
+
+// ---------------------------------------------------------------------------- life
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    previous_ = current;
+    current = this;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterEngineTypes(Registry::Global());
+    }
+    Random::InitState(config_.seed);
+    std::filesystem::path save = config_.savePath;
+    if (save.empty()) {
+        tempStore_ = std::filesystem::temp_directory_path() /
+                     ("furrow-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".db");
+        save = tempStore_;
+    }
+    store_ = std::make_unique<Store>(save, [this](const std::string& w) { Log(LogLevel::Warning, w); });
+
+    const auto buildFile = config_.assetsDir / "build.json";
+    if (std::filesystem::exists(buildFile)) {
+        std::ifstream in(buildFile);
+        try {
+            const auto j = nlohmann::json::parse(in);
+            for (const auto& s : j.at("scenes")) buildList_.push_back(s.get<std::string>());
+        } catch (const std::exception& e) {
+            Log(LogLevel::Error, Label(buildFile) + ": build list: " + e.what());
+        }
+    }
+    active_ = std::make_unique<Scene>();
+    persistent_ = std::make_unique<Scene>();
+    persistent_->name = "DontDestroyOnLoad";
+    persistent_->persistent = true;
+    updates_.reserve(512);
+    fixedUpdates_.reserve(256);
+    lateUpdates_.reserve(256);
+    starts_.reserve(256);
+    invokes_.reserve(128);
+    routines_.reserve(128);
+    destroyQueue_.reserve(64);
+}
+
+Engine::~Engine() {
+    current = this;
+    for (auto& r : routines_) {
+        if (r.handle) r.handle.destroy();
+    }
+    routines_.clear();
+    invokes_.clear();
+    for (Scene* s : {active_.get(), persistent_.get()}) {
+        while (!s->roots().empty()) DestroyImmediate(s->roots().back().get());
+    }
+    for (auto& r : routines_) {
+        if (r.handle) r.handle.destroy();
+    }
+    routines_.clear();
+    templates_.clear();
+    assets_.clear();
+    store_.reset();
+    if (!tempStore_.empty()) {
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(tempStore_.string() + suffix, ec);
+    }
+    current = previous_;
+}
+
+Engine* Engine::Current() { return current; }
+
+void Engine::AddSystem(EngineSystem* s) { systems_.push_back(s); }
+void Engine::RemoveSystem(EngineSystem* s) { std::erase(systems_, s); }
+
+// ---------------------------------------------------------------------------- frame
+
+void Engine::RunFrame() {
+    Engine* saved = current;
+    current = this;
+    ++frameCount_;
+    unscaledDeltaTime_ = std::min(config_.frameTime, config_.maximumDeltaTime);
+    deltaTime_ = unscaledDeltaTime_ * static_cast<double>(timeScale_);
+    unscaledTime_ += unscaledDeltaTime_;
+    time_ += deltaTime_;
+
+    mainThread_.Drain([this](std::function<void()>& fn) { Guard(nullptr, "a main-thread task", fn); });
+    input_.Sample();
+    RunStarts();
+
+    fixedAccumulator_ += deltaTime_;
+    while (fixedAccumulator_ + kEps >= config_.fixedDeltaTime) {
+        fixedAccumulator_ -= config_.fixedDeltaTime;
+        inFixedStep_ = true;
+        const std::size_t n = fixedUpdates_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = fixedUpdates_[i];
+            if (c != nullptr) Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        }
+        for (EngineSystem* s : systems_) s->Step(config_.fixedDeltaTime);
+        ++physicsSteps_;
+        fixedTime_ += config_.fixedDeltaTime;
+        inFixedStep_ = false;
+    }
+
+    RunStarts();
+    {
+        const std::size_t n = updates_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = updates_[i];
+            if (c != nullptr) Guard(c, "Update", [c] { c->Update(); });
+        }
+    }
+    RunInvokes();
+    RunRoutines();
+    {
+        const std::size_t n = lateUpdates_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = lateUpdates_[i];
+            if (c != nullptr) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+        }
+    }
+    ApplyDestroys();
+    CompactLists();
+    AdvanceAsyncLoad();
+    ApplyPendingLoad();
+    current = saved == nullptr ? this : saved;
+}
+
+void Engine::RunFrames(int n) {
+    for (int i = 0; i < n && !quitRequested_; ++i) RunFrame();
+}
+
+void Engine::RunFor(double seconds) {
+    const double until = time_ + seconds;
+    // At a time scale near zero the clock barely moves; unscaled time bounds the wait.
+    while (time_ + kEps < until && !quitRequested_) RunFrame();
+}
+
+void Engine::SetTimeScale(float s) {
+    if (s < 0) s = 0;
+    const bool changed = s != timeScale_;
+    timeScale_ = s;
+    if (trace_.Listening())
+        trace_.Emit(TraceEvent{TraceKind::TimeScale, time_, {}, {}, static_cast<double>(s), changed, nullptr});
+}
+
+void Engine::SetMasterVolume(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    const bool changed = v != masterVolume_;
+    masterVolume_ = v;
+    if (trace_.Listening())
+        trace_.Emit(TraceEvent{TraceKind::Volume, time_, {}, {}, static_cast<double>(v), changed, nullptr});
+}
+
+void Engine::RunStarts() {
+    for (std::size_t i = 0; i < starts_.size(); ++i) {
+        Component* c = starts_[i];
+        if (c == nullptr) continue;
+        c->startQueued_ = false;
+        if (!c->onEnableCalled_ || c->started_) continue;
+        c->started_ = true;
+        Guard(c, "Start", [c] { c->Start(); });
+        if (c->onEnableCalled_ && !c->destroying_) ScheduleHooks(c);
+    }
+    starts_.clear();
+}
+
+void Engine::ScheduleHooks(Component* c) {
+    if (c->scheduled_ || c->typeInfo_ == nullptr) return;
+    c->scheduled_ = true;
+    const unsigned h = c->typeInfo_->hooks;
+    if ((h & kHookUpdate) != 0) updates_.push_back(c);
+    if ((h & kHookFixedUpdate) != 0) fixedUpdates_.push_back(c);
+    if ((h & kHookLateUpdate) != 0) lateUpdates_.push_back(c);
+}
+
+void Engine::UnscheduleHooks(Component* c) {
+    if (c->startQueued_) {
+        RemoveFrom(starts_, c, listsDirty_);
+        c->startQueued_ = false;
+    }
+    if (!c->scheduled_) return;
+    c->scheduled_ = false;
+    const unsigned h = c->typeInfo_->hooks;
+    if ((h & kHookUpdate) != 0) RemoveFrom(updates_, c, listsDirty_);
+    if ((h & kHookFixedUpdate) != 0) RemoveFrom(fixedUpdates_, c, listsDirty_);
+    if ((h & kHookLateUpdate) != 0) RemoveFrom(lateUpdates_, c, listsDirty_);
+}
+
+void Engine::CompactLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    for (auto* v : {&updates_, &fixedUpdates_, &lateUpdates_}) std::erase(*v, nullptr);
+}
+
+// ---------------------------------------------------------------------------- activation
+
+void Engine::OnEnabledChanged(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (go == nullptr || go->dormant_ || c->destroying_) return;
+    if (!go->activeInHierarchy()) return;
+    if (c->enabled_) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            Guard(c, "Awake", [c] { c->Awake(); });
+        }
+        if (!c->enabled_ || c->onEnableCalled_) return;
+        c->onEnableCalled_ = true;
+        Guard(c, "OnEnable", [c] { c->OnEnable(); });
+        if (!c->onEnableCalled_) return;
+        if (c->started_) {
+            ScheduleHooks(c);
+        } else if (!c->startQueued_) {
+            c->startQueued_ = true;
+            starts_.push_back(c);
+        }
+    } else if (c->onEnableCalled_) {
+        c->onEnableCalled_ = false;
+        UnscheduleHooks(c);
+        Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    for (EngineSystem* s : systems_) s->OnComponentEnabledChanged(c, c->isActiveAndEnabled());
+}
+
+void Engine::ActivateTree(GameObject* go) {
+    if (!go->activeSelf_ || go->destroying_) return;
+    // Index loop: Awake may add components to this object.
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (c->destroying_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            Guard(c, "Awake", [c] { c->Awake(); });
+            if (!go->activeInHierarchy()) return;
+        }
+        if (c->enabled_ && !c->onEnableCalled_) {
+            c->onEnableCalled_ = true;
+            Guard(c, "OnEnable", [c] { c->OnEnable(); });
+            if (!go->activeInHierarchy()) return;
+            if (c->onEnableCalled_) {
+                if (c->started_) {
+                    ScheduleHooks(c);
+                } else if (!c->startQueued_) {
+                    c->startQueued_ = true;
+                    starts_.push_back(c);
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < go->children_.size(); ++i) {
+        ActivateTree(go->children_[i].get());
+        if (!go->activeInHierarchy()) return;
+    }
+}
+
+void Engine::DeactivateTree(GameObject* go) {
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (!c->onEnableCalled_) continue;
+        c->onEnableCalled_ = false;
+        UnscheduleHooks(c);
+        Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    StopRoutinesOf(go);
+    for (std::size_t i = 0; i < go->children_.size(); ++i) {
+        GameObject* ch = go->children_[i].get();
+        if (ch->activeSelf_) DeactivateTree(ch);
+    }
+}
+
+void Engine::OnActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
+    if (go->dormant_) return;
+    const bool now = go->activeInHierarchy();
+    if (now == wasActiveInHierarchy) return;
+    if (now) {
+        ActivateTree(go);
+    } else {
+        DeactivateTree(go);
+    }
+    for (EngineSystem* s : systems_) s->OnHierarchyActiveChanged(go, now);
+}
+
+void Engine::Activate(GameObject* root) {
+    SceneLoader::SetDormant(root, false);
+    if (root->activeInHierarchy()) {
+        ActivateTree(root);
+        for (EngineSystem* s : systems_) s->OnHierarchyActiveChanged(root, true);
+    }
+}
+
+GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
+    auto go = std::make_unique<GameObject>(std::move(name));
+    GameObject* raw = go.get();
+    if (parent != nullptr) {
+        SceneLoader::AddChildRaw(parent, std::move(go));
+    } else {
+        active_->AddRoot(std::move(go));
+    }
+    return raw;
+}
+
+// ---------------------------------------------------------------------------- destroy
+
+void Engine::Destroy(Object* obj, float delay) {
+    if (obj == nullptr) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back(DelayedDestroy{Ref<Object>(obj), time_ + static_cast<double>(delay)});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->destroying_) return;
+        go->destroying_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (c->destroying_ || dynamic_cast<Transform*>(c) != nullptr) return;
+        c->destroying_ = true;
+    }
+    destroyQueue_.emplace_back(obj);
+}
+
+void Engine::ApplyDestroys() {
+    if (!delayedDestroys_.empty()) {
+        for (auto& d : delayedDestroys_) {
+            if (d.due <= time_ + kEps) {
+                if (Object* o = d.target.get()) Destroy(o, 0);
+                d.target.reset();
+            }
+        }
+        std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target.wasSet(); });
+    }
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        if (Object* o = destroyQueue_[i].get()) DestroyImmediate(o);
+    }
+    destroyQueue_.clear();
+}
+
+void Engine::StopRoutinesOf(GameObject* go) {
+    for (auto& r : routines_) {
+        if (!r.alive) continue;
+        Component* owner = r.owner.get();
+        if (owner == nullptr || owner->gameObject_ == go) r.alive = false;
+    }
+}
+
+void Engine::DestroyTree(GameObject* go) {
+    // Everything is disabled first, parents before children, then everything is destroyed.
+    DisableTree(go);
+    DestroyCallbacks(go);
+}
+
+void Engine::DisableTree(GameObject* go) {
+    go->destroying_ = true;
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        c->destroying_ = true;
+        if (!c->onEnableCalled_) continue;
+        c->onEnableCalled_ = false;
+        UnscheduleHooks(c);
+        Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    for (std::size_t i = 0; i < go->children_.size(); ++i) DisableTree(go->children_[i].get());
+}
+
+void Engine::DestroyCallbacks(GameObject* go) {
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        UnscheduleHooks(c);
+        if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+        CancelInvoke(c, {});
+        for (EngineSystem* s : systems_) s->OnComponentDestroyed(c);
+    }
+    StopRoutinesOf(go);
+    for (std::size_t i = 0; i < go->children_.size(); ++i) DestroyCallbacks(go->children_[i].get());
+}
+
+void Engine::DestroyImmediate(Object* obj) {
+    if (obj == nullptr) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        const bool wasActive = go->activeInHierarchy() && !go->dormant_;
+        if (wasActive) {
+            for (EngineSystem* s : systems_) s->OnHierarchyActiveChanged(go, false);
+        }
+        DestroyTree(go);
+        std::unique_ptr<GameObject> owned;
+        if (GameObject* p = go->parent_) {
+            auto& v = p->children_;
+            auto it = std::find_if(v.begin(), v.end(), [go](const auto& q) { return q.get() == go; });
+            if (it != v.end()) {
+                owned = std::move(*it);
+                v.erase(it);
+            }
+        } else {
+            for (Scene* s : {active_.get(), persistent_.get()}) {
+                if (!owned) owned = s->TakeRoot(go);
+            }
+            if (!owned) {
+                for (auto& [n, t] : templates_) {
+                    if (!owned) owned = t->TakeRoot(go);
+                }
+            }
+        }
+        return;  // owned goes out of scope here and frees the tree
+    }
+    if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c) != nullptr) return;
+        GameObject* go = c->gameObject_;
+        c->destroying_ = true;
+        if (c->onEnableCalled_) {
+            c->onEnableCalled_ = false;
+            UnscheduleHooks(c);
+            Guard(c, "OnDisable", [c] { c->OnDisable(); });
+        }
+        UnscheduleHooks(c);
+        if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+        CancelInvoke(c, {});
+        for (auto& r : routines_) {
+            if (r.owner.get() == c) r.alive = false;
+        }
+        for (EngineSystem* s : systems_) s->OnComponentDestroyed(c);
+        auto& v = go->components_;
+        auto it = std::find_if(v.begin(), v.end(), [c](const auto& q) { return q.get() == c; });
+        if (it != v.end()) v.erase(it);
+        return;
+    }
+    if (auto* a = dynamic_cast<Asset*>(obj)) {
+        for (auto it = assets_.begin(); it != assets_.end(); ++it) {
+            if (it->second.get() == a) {
+                assets_.erase(it);
+                break;
+            }
+        }
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+    if (go == nullptr) return;
+    while (go->parent_ != nullptr) go = go->parent_;
+    if (go->scene_ == persistent_.get()) return;
+    if (go->scene_ != active_.get()) return;
+    if (auto owned = active_->TakeRoot(go)) persistent_->AddRoot(std::move(owned));
+}
+
+// ---------------------------------------------------------------------------- named calls
+
+void Engine::Invoke(Component* c, std::string_view method, double delay, double rate, bool repeating) {
+    const MethodInfo* m = c->typeInfo_ == nullptr ? nullptr : c->typeInfo_->FindMethod(method);
+    if (m == nullptr || m->arg != ArgKind::None) {
+        Log(LogLevel::Error, "Trying to Invoke method: " + (c->typeInfo_ ? c->typeInfo_->name : std::string("?")) +
+                                 "." + std::string(method) + " couldn't be called.");
+        return;
+    }
+    invokes_.push_back(InvokeEntry{c, m, time_ + std::max(0.0, delay), rate, repeating, invokeSeq_++, 0});
+}
+
+void Engine::CancelInvoke(const Component* c, std::string_view method) {
+    std::erase_if(invokes_, [&](const InvokeEntry& e) {
+        return e.target.get() == c && (method.empty() || e.method->name == method);
+    });
+}
+
+bool Engine::IsInvoking(const Component* c, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+        return e.target.get() == c && (method.empty() || e.method->name == method);
+    });
+}
+
+void Engine::RunInvokes() {
+    for (;;) {
+        // Earliest due first; ties in scheduling order.
+        std::size_t best = invokes_.size();
+        for (std::size_t i = 0; i < invokes_.size(); ++i) {
+            const InvokeEntry& e = invokes_[i];
+            if (e.due > time_ + kEps || e.lastFrame == frameCount_) continue;
+            if (best == invokes_.size() || e.due < invokes_[best].due ||
+                (e.due == invokes_[best].due && e.seq < invokes_[best].seq))
+                best = i;
+        }
+        if (best == invokes_.size()) break;
+        InvokeEntry& e = invokes_[best];
+        Component* c = e.target.get();
+        const MethodInfo* m = e.method;
+        if (c == nullptr) {
+            invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(best));
+            continue;
+        }
+        if (e.repeating) {
+            e.lastFrame = frameCount_;
+            e.due = e.rate > 0 ? e.due + e.rate : time_;
+        } else {
+            invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(best));
+        }
+        Guard(c, m->name.c_str(), [c, m] { m->call(*c, MethodArg{}); });
+    }
+}
+
+bool Engine::CallMethod(Component* c, std::string_view method, const MethodArg& arg) {
+    if (c == nullptr || c->typeInfo_ == nullptr) return false;
+    const MethodInfo* m = c->typeInfo_->FindMethod(method);
+    if (m == nullptr) return false;
+    if (m->arg != ArgKind::None && m->arg != arg.kind) return false;
+    Guard(c, m->name.c_str(), [c, m, &arg] { m->call(*c, arg); });
+    return true;
+}
+
+// ---------------------------------------------------------------------------- routines
+
+RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return 0;
+    if (owner == nullptr || owner->gameObject_ == nullptr || !owner->gameObject_->activeInHierarchy() ||
+        owner->destroying_) {
+        Log(LogLevel::Error, "Coroutine couldn't be started because the the game object '" +
+                                 (owner && owner->gameObject_ ? owner->gameObject_->name : std::string("?")) +
+                                 "' is inactive!");
+        h.destroy();
+        return 0;
+    }
+    const RoutineId id = nextRoutine_++;
+    routines_.push_back(RoutineEntry{owner, h, id, true, frameCount_});
+    ResumeRoutine(routines_.size() - 1);
+    return id;
+}
+
+void Engine::ResumeRoutine(std::size_t index) {
+    Routine::Handle h = routines_[index].handle;
+    Component* owner = routines_[index].owner.get();
+    routines_[index].lastFrame = frameCount_;
+    Guard(owner, "a routine", [h] {
+        h.resume();
+        if (h.promise().error) {
+            auto err = h.promise().error;
+            h.promise().error = nullptr;
+            std::rethrow_exception(err);
+        }
+    });
+    // The vector may have grown while the routine ran.
+    if (h.done()) routines_[index].alive = false;
+}
+
+void Engine::StopRoutine(const Component* owner, RoutineId id) {
+    for (auto& r : routines_) {
+        if (r.id == id && r.owner.get() == owner) r.alive = false;
+    }
+}
+
+void Engine::StopAllRoutines(const Component* owner) {
+    for (auto& r : routines_) {
+        if (r.owner.get() == owner) r.alive = false;
+    }
+}
+
+std::size_t Engine::routineCount() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) {
+        return r.alive;
+    }));
+}
+
+void Engine::RunRoutines() {
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry& r = routines_[i];
+        if (!r.alive || r.lastFrame == frameCount_) continue;
+        if (r.owner.get() == nullptr) {
+            r.alive = false;
+            continue;
+        }
+        const auto& p = r.handle.promise();
+        bool ready = false;
+        switch (p.wait) {
+            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::ScaledSeconds: ready = time_ + kEps >= p.until; break;
+            case WaitKind::RealSeconds: ready = unscaledTime_ + kEps >= p.until; break;
+            case WaitKind::Async: ready = p.op == nullptr || p.op->isDone; break;
+        }
+        if (ready) ResumeRoutine(i);
+    }
+    CompactRoutines();
+}
+
+void Engine::CompactRoutines() {
+    std::erase_if(routines_, [](RoutineEntry& r) {
+        if (r.alive) return false;
+        if (r.handle) r.handle.destroy();
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------------------- scenes
+
+std::filesystem::path Engine::FindAssetFile(const std::filesystem::path& relative) const {
+    std::error_code ec;
+    if (auto p = config_.assetsDir / relative; std::filesystem::exists(p, ec)) return p;
+    for (const auto& d : config_.extraAssetDirs) {
+        if (auto p = d / relative; std::filesystem::exists(p, ec)) return p;
+    }
+    return {};
+}
+
+int Engine::BuildIndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i) {
+        if (buildList_[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::optional<LoadError> Engine::ReadScene(std::string_view name, int buildIndex, std::unique_ptr<Scene>& out) {
+    const std::string file = "scenes/" + std::string(name) + ".json";
+    const auto path = FindAssetFile(file);
+    if (path.empty()) return LoadError{file + ": scene: no scene named \"" + std::string(name) + "\""};
+    if (auto err = SceneLoader::LoadScene(*this, path, Label(path), out)) return err;
+    out->name = std::string(name);
+    out->buildIndex = buildIndex >= 0 ? buildIndex : BuildIndexOf(name);
+    out->path = path.string();
+    return std::nullopt;
+}
+
+std::optional<LoadError> Engine::SwapInScene(std::unique_ptr<Scene> scene) {
+    for (EngineSystem* s : systems_) s->OnSceneUnloading();
+    while (!active_->roots().empty()) DestroyImmediate(active_->roots().front().get());
+    CompactRoutines();
+    active_ = std::move(scene);
+    lastLoadError_.reset();
+    if (trace_.Listening())
+        trace_.Emit(TraceEvent{TraceKind::SceneLoaded, time_, active_->name, {},
+                               static_cast<double>(active_->buildIndex), true, nullptr});
+    // Index loop: Awake may instantiate new roots.
+    for (std::size_t i = 0; i < active_->roots().size(); ++i) {
+        GameObject* r = active_->roots()[i].get();
+        if (r->dormant_) Activate(r);
+    }
+    for (EngineSystem* s : systems_) s->OnSceneLoaded();
+    return std::nullopt;
+}
+
+std::optional<LoadError> Engine::LoadSceneNow(std::string_view name) {
+    Engine* saved = current;
+    current = this;
+    std::unique_ptr<Scene> scene;
+    auto err = ReadScene(name, -1, scene);
+    if (err) {
+        Log(LogLevel::Error, err->message);
+        lastLoadError_ = err;
+    } else {
+        SwapInScene(std::move(scene));
+    }
+    current = saved == nullptr ? this : saved;
+    return err;
+}
+
+std::optional<LoadError> Engine::LoadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
+        LoadError err{"build.json: scenes: build index " + std::to_string(buildIndex) + " is not in the build list"};
+        Log(LogLevel::Error, err.message);
+        lastLoadError_ = err;
+        return err;
+    }
+    return LoadSceneNow(buildList_[static_cast<std::size_t>(buildIndex)]);
+}
+
+void Engine::RequestLoad(std::string_view name) { pendingLoad_ = PendingLoad{std::string(name), -1, nullptr, 0}; }
+
+void Engine::RequestLoad(int buildIndex) {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
+        Log(LogLevel::Error, "Scene with build index " + std::to_string(buildIndex) +
+                                 " couldn't be loaded because it is not in the build list");
+        return;
+    }
+    pendingLoad_ = PendingLoad{buildList_[static_cast<std::size_t>(buildIndex)], buildIndex, nullptr, 0};
+}
+
+AsyncOperation* Engine::RequestLoadAsync(int buildIndex) {
+    asyncOps_.push_back(std::make_unique<AsyncOperation>());
+    AsyncOperation* op = asyncOps_.back().get();
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
+        Log(LogLevel::Error, "Scene with build index " + std::to_string(buildIndex) +
+                                 " couldn't be loaded because it is not in the build list");
+        op->isDone = true;
+        return op;
+    }
+    asyncLoad_ = PendingLoad{buildList_[static_cast<std::size_t>(buildIndex)], buildIndex, op,
+                             std::max(1, config_.asyncLoadFrames)};
+    return op;
+}
+
+AsyncOperation* Engine::RequestLoadAsync(std::string_view name) {
+    const int index = BuildIndexOf(name);
+    if (index < 0) {
+        asyncOps_.push_back(std::make_unique<AsyncOperation>());
+        AsyncOperation* op = asyncOps_.back().get();
+        asyncLoad_ = PendingLoad{std::string(name), -1, op, std::max(1, config_.asyncLoadFrames)};
+        return op;
+    }
+    return RequestLoadAsync(index);
+}
+
+void Engine::AdvanceAsyncLoad() {
+    if (!asyncLoad_) return;
+    PendingLoad& p = *asyncLoad_;
+    if (p.framesLeft > 0) {
+        --p.framesLeft;
+        const int total = std::max(1, config_.asyncLoadFrames);
+        p.async->progress = 0.9f * static_cast<float>(total - p.framesLeft) / static_cast<float>(total);
+        return;
+    }
+    if (!p.async->allowSceneActivation) return;
+    PendingLoad done = p;
+    asyncLoad_.reset();
+    std::unique_ptr<Scene> scene;
+    if (auto err = ReadScene(done.name, done.buildIndex, scene)) {
+        Log(LogLevel::Error, err->message);
+        lastLoadError_ = err;
+        done.async->isDone = true;
+        return;
+    }
+    SwapInScene(std::move(scene));
+    done.async->progress = 1.0f;
+    done.async->isDone = true;
+}
+
+void Engine::ApplyPendingLoad() {
+    if (!pendingLoad_) return;
+    PendingLoad p = *pendingLoad_;
+    pendingLoad_.reset();
+    std::unique_ptr<Scene> scene;
+    if (auto err = ReadScene(p.name, p.buildIndex, scene)) {
+        Log(LogLevel::Error, err->message);
+        lastLoadError_ = err;
+        return;
+    }
+    SwapInScene(std::move(scene));
+}
+
+GameObject* Engine::Template(std::string_view name, std::optional<LoadError>* error) {
+    if (auto it = templates_.find(name); it != templates_.end()) return it->second->roots().front().get();
+    const std::string file = "templates/" + std::string(name) + ".json";
+    const auto path = FindAssetFile(file);
+    LoadError err;
+    if (path.empty()) {
+        err = LoadError{file + ": template: no template named \"" + std::string(name) + "\""};
+    } else {
+        std::unique_ptr<Scene> scene;
+        if (auto e = SceneLoader::LoadTemplate(*this, path, Label(path), scene)) {
+            err = *e;
+        } else {
+            scene->name = std::string(name);
+            GameObject* root = scene->roots().front().get();
+            templates_.emplace(std::string(name), std::move(scene));
+            return root;
+        }
+    }
+    if (error != nullptr) *error = err;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------- instantiate
+
+namespace {
+struct CopyMap {
+    std::vector<std::pair<const Object*, Object*>> pairs;
+    std::vector<std::pair<Component*, const Component*>> components;
+    Object* Find(Object* o) const {
+        for (const auto& [from, to] : pairs) {
+            if (from == o) return to;
+        }
+        return o;
+    }
+};
+
+std::unique_ptr<GameObject> CopyTree(const GameObject* src, CopyMap& map) {
+    auto go = std::make_unique<GameObject>(src->name);
+    SceneLoader::SetDormant(go.get(), true);
+    go->tag = src->tag;
+    go->stableId = src->stableId;
+    SceneLoader::SetActiveSelfRaw(go.get(), src->activeSelf());
+    go->transform()->localPosition = src->transform()->localPosition;
+    go->transform()->localRotation = src->transform()->localRotation;
+    go->transform()->localScale = src->transform()->localScale;
+    map.pairs.emplace_back(src, go.get());
+    map.pairs.emplace_back(src->transform(), go->transform());
+    for (const auto& c : src->components()) {
+        if (dynamic_cast<const Transform*>(c.get()) != nullptr || c->destroying()) continue;
+        const TypeInfo* type = c->typeInfo();
+        if (type == nullptr || !type->create) continue;
+        std::unique_ptr<Component> copy = type->create();
+        Component* raw = copy.get();
+        SceneLoader::AttachRaw(go.get(), std::move(copy), type);
+        SceneLoader::SetEnabledRaw(raw, c->enabled());
+        map.pairs.emplace_back(c.get(), raw);
+        map.components.emplace_back(raw, c.get());
+    }
+    for (const auto& ch : src->children()) {
+        if (ch->destroying()) continue;
+        SceneLoader::AddChildRaw(go.get(), CopyTree(ch.get(), map));
+    }
+    return go;
+}
+}  // namespace
+
+GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) {
+    if (original == nullptr) return nullptr;
+    CopyMap map;
+    std::unique_ptr<GameObject> copy = CopyTree(original, map);
+    const RemapFn remap = [&map](Object* o) { return map.Find(o); };
+    for (const auto& [dst, src] : map.components) {
+        for (const FieldInfo& f : dst->typeInfo()->fields) f.copy(*dst, *src, remap);
+    }
+    GameObject* raw = copy.get();
+    if (parent != nullptr) {
+        SceneLoader::AddChildRaw(parent, std::move(copy));
+    } else {
+        raw->transform()->localPosition = original->transform()->position();
+        raw->transform()->localRotation = original->transform()->rotation();
+        active_->AddRoot(std::move(copy));
+    }
+    if (parent == nullptr || !parent->dormant_) Activate(raw);
+    return raw;
+}
+
+// ---------------------------------------------------------------------------- lookups
+
+std::vector<GameObject*> Engine::Roots() const {
+    std::vector<GameObject*> out;
+    out.reserve(active_->roots().size() + persistent_->roots().size());
+    for (const auto& r : active_->roots()) out.push_back(r.get());
+    for (const auto& r : persistent_->roots()) out.push_back(r.get());
+    return out;
+}
+
+namespace {
+GameObject* FindNamed(GameObject* go, std::string_view name) {
+    if (go->name == name) return go;
+    for (const auto& ch : go->children()) {
+        if (GameObject* f = FindNamed(ch.get(), name)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Engine::FindByPath(std::string_view path) const {
+    const auto slash = path.find('/');
+    for (Scene* s : {active_.get(), persistent_.get()}) {
+        for (const auto& r : s->roots()) {
+            if (r->destroying()) continue;
+            if (slash == std::string_view::npos) {
+                if (GameObject* f = FindNamed(r.get(), path)) return f;
+            } else if (r->name == path.substr(0, slash)) {
+                if (GameObject* f = r->FindChild(path.substr(slash + 1))) return f;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------- assets
+
+std::map<std::type_index, Engine::AssetKind>& Engine::AssetKinds() {
+    static std::map<std::type_index, AssetKind> kinds;
+    return kinds;
+}
+
+Asset* Engine::GetAsset(std::type_index kind, const std::string& name) {
+    const auto key = std::make_pair(kind, name);
+    if (auto it = assets_.find(key); it != assets_.end()) return it->second.get();
+    std::unique_ptr<Asset> a;
+    if (kind == std::type_index(typeid(TextAsset))) {
+        const auto path = FindAssetFile("text/" + name + ".txt");
+        if (path.empty()) return nullptr;
+        auto t = std::make_unique<TextAsset>();
+        std::ifstream in(path, std::ios::binary);
+        t->text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        a = std::move(t);
+    } else {
+        auto it = AssetKinds().find(kind);
+        if (it == AssetKinds().end()) return nullptr;
+        a = it->second.create();
+    }
+    a->name = name;
+    Asset* raw = a.get();
+    assets_.emplace(key, std::move(a));
+    return raw;
+}
+
+// ---------------------------------------------------------------------------- log
+
+void Engine::Log(LogLevel level, std::string_view text) {
+    log_.push_back(LogLine{level, std::string(text), time_});
+    if (trace_.Listening()) {
+        static constexpr std::string_view names[] = {"info", "warning", "error"};
+        trace_.Emit(TraceEvent{TraceKind::Log, time_, names[static_cast<int>(level)], text, 0, true, nullptr});
+    }
+}
+
+void Engine::ReportMissing(const Component* c, const char* what, const MissingReferenceError& e) {
+    std::string field = "a reference";
+    std::string cls = "?";
+    std::string obj = "?";
+    if (c != nullptr) {
+        if (c->typeInfo_ != nullptr) {
+            cls = c->typeInfo_->name;
+            for (const FieldInfo& f : c->typeInfo_->fields) {
+                if (f.address(*c) == e.where()) field = f.name;
+            }
+        }
+        if (c->gameObject_ != nullptr) obj = c->gameObject_->Path();
+    }
+    Log(LogLevel::Error, "MissingReferenceException: " + cls + "." + field + " on \"" + obj + "\" is empty (in " +
+                             what + ")");
+}
+
+void Engine::ReportFailure(const Component* c, const char* what, const char* message) {
+    std::string cls = "?";
+    std::string obj = "?";
+    if (c != nullptr) {
+        if (c->typeInfo_ != nullptr) cls = c->typeInfo_->name;
+        if (c->gameObject_ != nullptr) obj = c->gameObject_->Path();
+    }
+    Log(LogLevel::Error, std::string("Exception in ") + cls + " on \"" + obj + "\" (in " + what + "): " + message);
+}
+
+}  // namespace furrow

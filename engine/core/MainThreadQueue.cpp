@@ -1,0 +1,15 @@
+#include "engine/core/MainThreadQueue.hpp"
+
+namespace furrow {
+
+void MainThreadQueue::Post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_.push_back(std::move(fn));
+}
+
+bool MainThreadQueue::Empty() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pending_.empty();
+}
+
+}  // namespace furrow

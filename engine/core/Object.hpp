@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace furrow {
+
+class GameObject;
+class Component;
+class Transform;
+
+// Base of everything the engine can reference by handle: game objects, components and assets.
+// Identity lives in a slot table so that Ref<T> can tell a destroyed target from a live one
+// without ever touching freed memory.
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    // Unique for the life of the process, never reused.
+    std::uint64_t GetInstanceID() const { return instanceId_; }
+    std::uint32_t slot() const { return slot_; }
+    std::uint32_t generation() const { return generation_; }
+
+    // Destroy acts at the end of the frame; DestroyImmediate at once. Destroying a component
+    // removes it from its object; destroying a game object removes it with its children.
+    static void Destroy(Object* obj, float delay = 0.0f);
+    static void DestroyImmediate(Object* obj);
+    static void DontDestroyOnLoad(Object* obj);
+
+    // Looks an object up by slot and generation; null once destroyed.
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+
+private:
+    std::uint64_t instanceId_;
+    std::uint32_t slot_;
+    std::uint32_t generation_;
+};
+
+}  // namespace furrow

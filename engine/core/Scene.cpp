@@ -1,0 +1,31 @@
+#include "engine/core/Scene.hpp"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.hpp"
+
+namespace furrow {
+
+Scene::~Scene() = default;
+
+GameObject* Scene::FindRoot(const std::string& n) const {
+    for (const auto& r : roots_) {
+        if (r->name == n) return r.get();
+    }
+    return nullptr;
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> go) {
+    go->scene_ = this;
+    roots_.push_back(std::move(go));
+}
+
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [go](const auto& p) { return p.get() == go; });
+    if (it == roots_.end()) return nullptr;
+    std::unique_ptr<GameObject> out = std::move(*it);
+    roots_.erase(it);
+    return out;
+}
+
+}  // namespace furrow

@@ -1,0 +1,238 @@
+#include "engine/core/SceneLoader.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace furrow {
+namespace {
+
+using nlohmann::json;
+
+// A failure at one entry of the file; the loader adds the file name.
+struct EntryError {
+    std::string entry;
+    std::string message;
+};
+
+struct PendingFields {
+    Component* component;
+    const json* entry;
+    std::string where;
+};
+
+class Context : public LoadContext {
+public:
+    Context(Engine& e, Scene& s) : engine_(e), scene_(s) {}
+
+    Object* ResolvePath(const std::string& text) override {
+        static constexpr std::string_view kTemplate = "template:";
+        if (text.rfind(kTemplate, 0) == 0) {
+            const std::string name = text.substr(kTemplate.size());
+            std::optional<LoadError> err;
+            GameObject* t = engine_.Template(name, &err);
+            if (t == nullptr) throw FieldError("template \"" + name + "\" cannot be loaded" + (err ? ": " + err->message : ""));
+            return t;
+        }
+        std::string path = text;
+        std::string type;
+        if (const auto colon = text.rfind(':'); colon != std::string::npos) {
+            path = text.substr(0, colon);
+            type = text.substr(colon + 1);
+        }
+        const auto slash = path.find('/');
+        const std::string rootName = path.substr(0, slash);
+        GameObject* go = scene_.FindRoot(rootName);
+        if (go != nullptr && slash != std::string::npos) go = go->FindChild(path.substr(slash + 1));
+        if (go == nullptr) throw FieldError("no object \"" + path + "\"");
+        if (type.empty()) return go;
+        const TypeInfo* info = Registry::Global().Find(type);
+        if (info == nullptr) throw FieldError("unknown type \"" + type + "\" in reference \"" + text + "\"");
+        Component* c = go->GetComponent(*info);
+        if (c == nullptr) throw FieldError("object \"" + path + "\" has no " + type);
+        return c;
+    }
+
+    Asset* ResolveAsset(std::type_index kind, const std::string& name) override {
+        Asset* a = engine_.GetAsset(kind, name);
+        if (a == nullptr) throw FieldError("no asset \"" + name + "\" of kind " + TypeLabelOf(kind));
+        return a;
+    }
+
+private:
+    Engine& engine_;
+    Scene& scene_;
+};
+
+Vector3 VecFrom(const json& j, const std::string& where, const char* what) {
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+        throw EntryError{where, std::string(what) + " expects [x, y, z], got " + j.dump()};
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+// First pass: objects and components, no field values yet.
+std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& where, std::vector<PendingFields>& pending) {
+    if (!j.is_object()) throw EntryError{where, "an object must be a JSON object"};
+    static const std::vector<std::string> known = {"name", "id", "tag", "active", "position", "rotation",
+                                                   "scale", "components", "children"};
+    for (const auto& [k, v] : j.items()) {
+        if (std::find(known.begin(), known.end(), k) == known.end())
+            throw EntryError{where, "unknown key \"" + k + "\""};
+    }
+    if (!j.contains("name") || !j["name"].is_string()) throw EntryError{where, "an object needs a \"name\" text"};
+    auto go = std::make_unique<GameObject>(j["name"].get<std::string>());
+    SceneLoader::SetDormant(go.get(), true);
+    const std::string here = where + " \"" + go->name + "\"";
+    if (j.contains("id")) {
+        if (!j["id"].is_string()) throw EntryError{here, "\"id\" expects a text"};
+        go->stableId = j["id"].get<std::string>();
+    }
+    if (j.contains("tag")) {
+        if (!j["tag"].is_string()) throw EntryError{here, "\"tag\" expects a text"};
+        go->tag = j["tag"].get<std::string>();
+    }
+    if (j.contains("active")) {
+        if (!j["active"].is_boolean()) throw EntryError{here, "\"active\" expects true or false"};
+        SceneLoader::SetActiveSelfRaw(go.get(), j["active"].get<bool>());
+    }
+    Transform* t = go->transform();
+    if (j.contains("position")) t->localPosition = VecFrom(j["position"], here, "\"position\"");
+    if (j.contains("rotation")) t->localRotation = Quaternion::Euler(VecFrom(j["rotation"], here, "\"rotation\""));
+    if (j.contains("scale")) t->localScale = VecFrom(j["scale"], here, "\"scale\"");
+
+    if (j.contains("components")) {
+        const json& comps = j["components"];
+        if (!comps.is_array()) throw EntryError{here, "\"components\" expects a list"};
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            const json& c = comps[i];
+            const std::string cw = here + " components[" + std::to_string(i) + "]";
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                throw EntryError{cw, "a component needs a \"type\" text"};
+            const std::string typeName = c["type"].get<std::string>();
+            const TypeInfo* type = Registry::Global().Find(typeName);
+            if (type == nullptr) throw EntryError{cw, "unknown type \"" + typeName + "\""};
+            if (typeName == "Transform") throw EntryError{cw, "the transform is implicit; use position, rotation, scale"};
+            if (!type->create) throw EntryError{cw, "type \"" + typeName + "\" cannot be created"};
+            std::unique_ptr<Component> comp = type->create();
+            Component* raw = comp.get();
+            SceneLoader::AttachRaw(go.get(), std::move(comp), type);
+            if (c.contains("enabled")) {
+                if (!c["enabled"].is_boolean()) throw EntryError{cw + " " + typeName, "\"enabled\" expects true or false"};
+                SceneLoader::SetEnabledRaw(raw, c["enabled"].get<bool>());
+            }
+            pending.push_back(PendingFields{raw, &c, cw + " " + typeName});
+        }
+    }
+    if (j.contains("children")) {
+        const json& ch = j["children"];
+        if (!ch.is_array()) throw EntryError{here, "\"children\" expects a list"};
+        for (std::size_t i = 0; i < ch.size(); ++i) {
+            auto child = BuildObject(ch[i], here + " children[" + std::to_string(i) + "]", pending);
+            SceneLoader::AddChildRaw(go.get(), std::move(child));
+        }
+    }
+    return go;
+}
+
+// Second pass: every object exists, so references resolve regardless of file order.
+void LoadFields(std::vector<PendingFields>& pending, LoadContext& ctx) {
+    for (auto& p : pending) {
+        const TypeInfo* type = p.component->typeInfo();
+        for (const auto& [key, value] : p.entry->items()) {
+            if (key == "type" || key == "enabled") continue;
+            const FieldInfo* f = type->FindField(key);
+            if (f == nullptr) throw EntryError{p.where, "unknown field \"" + key + "\""};
+            try {
+                f->load(*p.component, value, ctx);
+            } catch (const FieldError& e) {
+                throw EntryError{p.where + "." + key, e.what()};
+            } catch (const nlohmann::json::exception& e) {
+                throw EntryError{p.where + "." + key, e.what()};
+            }
+        }
+    }
+}
+
+std::optional<LoadError> ReadJson(const std::filesystem::path& file, const std::string& label, json& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return LoadError{label + ": file: cannot be read"};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    try {
+        out = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // Name the line, which a person can find; the byte offset is hard to use.
+        std::size_t line = 1;
+        const std::size_t upto = std::min<std::size_t>(e.byte, text.size());
+        for (std::size_t i = 0; i + 1 < upto; ++i) {
+            if (text[i] == '\n') ++line;
+        }
+        return LoadError{label + ": line " + std::to_string(line) + ": syntax error: " + e.what()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SceneLoader::SetActiveSelfRaw(GameObject* go, bool on) { go->activeSelf_ = on; }
+void SceneLoader::SetEnabledRaw(Component* c, bool on) { c->enabled_ = on; }
+void SceneLoader::AddChildRaw(GameObject* parent, std::unique_ptr<GameObject> child) {
+    child->parent_ = parent;
+    child->scene_ = nullptr;
+    parent->children_.push_back(std::move(child));
+}
+void SceneLoader::AttachRaw(GameObject* go, std::unique_ptr<Component> c, const TypeInfo* type) {
+    go->AttachComponent(std::move(c), type);
+}
+
+void SceneLoader::SetDormant(GameObject* go, bool dormant) {
+    go->dormant_ = dormant;
+    for (const auto& c : go->children_) SetDormant(c.get(), dormant);
+}
+
+std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
+                                                const std::string& label, std::unique_ptr<Scene>& out) {
+    json j;
+    if (auto err = ReadJson(file, label, j)) return err;
+    auto scene = std::make_unique<Scene>();
+    std::vector<PendingFields> pending;
+    try {
+        if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+            throw EntryError{"scene", "expects {\"objects\": [...]}"};
+        const json& objs = j["objects"];
+        for (std::size_t i = 0; i < objs.size(); ++i)
+            scene->AddRoot(BuildObject(objs[i], "objects[" + std::to_string(i) + "]", pending));
+        Context ctx(engine, *scene);
+        LoadFields(pending, ctx);
+    } catch (const EntryError& e) {
+        return LoadError{label + ": " + e.entry + ": " + e.message};
+    }
+    out = std::move(scene);
+    return std::nullopt;
+}
+
+std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::filesystem::path& file,
+                                                   const std::string& label, std::unique_ptr<Scene>& out) {
+    json j;
+    if (auto err = ReadJson(file, label, j)) return err;
+    auto scene = std::make_unique<Scene>();
+    std::vector<PendingFields> pending;
+    try {
+        if (!j.is_object() || !j.contains("object")) throw EntryError{"template", "expects {\"object\": {...}}"};
+        scene->AddRoot(BuildObject(j["object"], "object", pending));
+        Context ctx(engine, *scene);
+        LoadFields(pending, ctx);
+    } catch (const EntryError& e) {
+        return LoadError{label + ": " + e.entry + ": " + e.message};
+    }
+    out = std::move(scene);
+    return std::nullopt;
+}
+
+}  // namespace furrow

@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+
+namespace furrow {
+
+class Scene;
+struct TypeInfo;
+
+// Reads scene and template files into dormant object trees. Nothing of a bad file is kept.
+class SceneLoader {
+public:
+    // label is how messages name the file (a path relative to the project where possible).
+    static std::optional<LoadError> LoadScene(Engine& engine, const std::filesystem::path& file,
+                                              const std::string& label, std::unique_ptr<Scene>& out);
+    // A template file holds one "object"; its root becomes the only root of out.
+    static std::optional<LoadError> LoadTemplate(Engine& engine, const std::filesystem::path& file,
+                                                 const std::string& label, std::unique_ptr<Scene>& out);
+    static void SetDormant(GameObject* go, bool dormant);
+
+    // Raw construction steps for loading and copying: no callbacks, no trace.
+    static void SetActiveSelfRaw(GameObject* go, bool on);
+    static void SetEnabledRaw(Component* c, bool on);
+    static void AddChildRaw(GameObject* parent, std::unique_ptr<GameObject> child);
+    static void AttachRaw(GameObject* go, std::unique_ptr<Component> c, const TypeInfo* type);
+};
+
+}  // namespace furrow

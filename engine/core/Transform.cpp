@@ -1,0 +1,150 @@
+#include "engine/core/Transform.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace furrow {
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject()->parent();
+    return p == nullptr ? nullptr : p->transform();
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p == nullptr ? localPosition : p->TransformPoint(localPosition);
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* p = parent();
+    localPosition = p == nullptr ? world : p->InverseTransformPoint(world);
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p == nullptr ? localRotation : p->rotation() * localRotation;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    const Transform* p = parent();
+    localRotation = p == nullptr ? world : Quaternion::Inverse(p->rotation()) * world;
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p == nullptr ? localScale : Vector3::Scale(p->lossyScale(), localScale);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 s = lossyScale();
+    const Vector3 d = Quaternion::Inverse(rotation()) * (world - position());
+    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
+}
+
+Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent() != nullptr) t = t->parent();
+    return const_cast<Transform*>(t);
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& ch = gameObject()->children();
+    if (index < 0 || static_cast<std::size_t>(index) >= ch.size()) return nullptr;
+    return ch[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* g = gameObject()->FindChild(path);
+    return g == nullptr ? nullptr : g->transform();
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent()) {
+        if (t == other) return true;
+    }
+    return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* go = gameObject();
+    GameObject* oldParent = go->parent_;
+    GameObject* target = newParent == nullptr ? nullptr : newParent->gameObject();
+    if (target == oldParent) return;
+    if (newParent != nullptr && newParent->IsChildOf(this)) return;  // would make a cycle
+    const Vector3 wp = position();
+    const Quaternion wr = rotation();
+    const bool wasActive = go->activeInHierarchy();
+
+    std::unique_ptr<GameObject> owned;
+    if (oldParent != nullptr) {
+        auto& v = oldParent->children_;
+        auto it = std::find_if(v.begin(), v.end(), [go](const auto& p) { return p.get() == go; });
+        owned = std::move(*it);
+        v.erase(it);
+    } else if (Scene* s = go->scene_) {
+        owned = s->TakeRoot(go);
+    }
+    if (!owned) return;
+    go->parent_ = target;
+    if (target != nullptr) {
+        go->scene_ = nullptr;
+        target->children_.push_back(std::move(owned));
+    } else {
+        Scene* dest = oldParent != nullptr ? oldParent->scene() : nullptr;
+        if (dest == nullptr && Engine::Current() != nullptr) dest = Engine::Current()->activeScene();
+        dest->AddRoot(std::move(owned));
+    }
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+    }
+    if (Engine::Current() != nullptr && !go->dormant_ && wasActive != go->activeInHierarchy())
+        Engine::Current()->OnActiveChanged(go, wasActive);
+}
+
+void Transform::Translate(Vector3 delta, Space space) {
+    const Vector3 worldDelta = space == Space::Self ? rotation() * delta : delta;
+    SetPosition(position() + worldDelta);
+}
+
+void Transform::Rotate(Vector3 eulerDeg, Space space) {
+    const Quaternion q = Quaternion::Euler(eulerDeg);
+    if (space == Space::Self) {
+        localRotation = localRotation * q;
+    } else {
+        SetRotation(q * rotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float angleDeg, Space space) {
+    const Quaternion q = Quaternion::AngleAxis(angleDeg, axis);
+    if (space == Space::Self) {
+        localRotation = localRotation * q;
+    } else {
+        SetRotation(q * rotation());
+    }
+}
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+    const Vector3 dir = worldTarget - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+    if (target != nullptr) LookAt(target->position(), worldUp);
+}
+
+}  // namespace furrow

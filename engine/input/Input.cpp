@@ -1,0 +1,18 @@
+#include "engine/input/Input.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace furrow {
+namespace {
+std::size_t Index(KeyCode k) { return static_cast<std::size_t>(static_cast<int>(k)) & 511u; }
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) { return Engine::Current()->input().down[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return Engine::Current()->input().up[Index(key)]; }
+bool Input::GetKey(KeyCode key) { return Engine::Current()->input().held[Index(key)]; }
+Vector3 Input::acceleration() {
+    const auto& a = Engine::Current()->input().accel;
+    return {a[0], a[1], a[2]};
+}
+
+}  // namespace furrow

@@ -1,0 +1,81 @@
+#include "engine/anim/Animation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.hpp"
+
+namespace furrow {
+namespace {
+
+class AnimationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GameObject* go = engine.CreateGameObject("Farmer");
+        go->SetActive(false);
+        anim = go->AddComponent<Animation>();
+        anim->clip = "idle";
+        anim->clips = {"idle", "walkingm", "wave"};
+        go->SetActive(true);
+    }
+
+    Engine engine{EngineConfig{}};
+    Animation* anim = nullptr;
+    std::vector<std::string> notes;
+};
+
+TEST_F(AnimationTest, PlaysTheDefaultClipAutomatically) {
+    EXPECT_EQ(anim->currentClip(), "idle");
+    EXPECT_TRUE(anim->IsPlaying("idle"));
+}
+
+TEST_F(AnimationTest, PlayStopsTheOthers) {
+    EXPECT_TRUE(anim->Play("wave"));
+    EXPECT_TRUE(anim->IsPlaying("wave"));
+    EXPECT_FALSE(anim->IsPlaying("idle"));
+    EXPECT_TRUE(anim->Play("walkingm"));
+    EXPECT_FALSE(anim->IsPlaying("wave"));
+    anim->Stop();
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(anim->history().Lines(),
+              (std::vector<std::string>{"play idle", "play wave", "play walkingm", "stop"}));
+}
+
+TEST_F(AnimationTest, UnknownClipIsRefusedWithAWarning) {
+    EXPECT_FALSE(anim->Play("run"));
+    EXPECT_FALSE(anim->CrossFade("run"));
+    EXPECT_EQ(anim->currentClip(), "idle");
+    ASSERT_EQ(engine.logLines().size(), 2u);
+    EXPECT_EQ(engine.logLines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(engine.logLines()[0].text, "The animation state run could not be played because it couldn't be found!");
+    EXPECT_EQ(anim->history().size(), 1u);
+}
+
+TEST_F(AnimationTest, CrossFadeIsRecordedAndKeepsThePreviousClipUntilTheFadeEnds) {
+    const int id = engine.trace().Subscribe([this](const TraceEvent& e) {
+        if (e.kind == TraceKind::Note && e.subject == "anim") notes.emplace_back(e.detail);
+    });
+    EXPECT_TRUE(anim->CrossFade("walkingm", 0.25f));
+    EXPECT_EQ(anim->currentClip(), "walkingm");
+    EXPECT_TRUE(anim->IsPlaying("idle"));
+    engine.RunFor(0.3);
+    EXPECT_FALSE(anim->IsPlaying("idle"));
+    EXPECT_TRUE(anim->IsPlaying("walkingm"));
+    EXPECT_EQ(notes, (std::vector<std::string>{"Farmer: crossfade walkingm 0.25"}));
+    EXPECT_EQ(anim->history().back(), "crossfade walkingm 0.25");
+    engine.trace().Unsubscribe(id);
+}
+
+TEST_F(AnimationTest, HistoryKeepsTheLatestEventsInOrder) {
+    // The fade lengths number the events; 41 in all with the automatic play first.
+    for (int i = 0; i < 40; ++i) anim->CrossFade("wave", static_cast<float>(i));
+    const auto& h = anim->history();
+    ASSERT_EQ(h.size(), AnimHistory::kCapacity);
+    for (std::size_t k = 0; k < h.size(); ++k) EXPECT_EQ(h[k], "crossfade wave " + std::to_string(k + 8));
+    EXPECT_EQ(h.back(), "crossfade wave 39");
+}
+
+}  // namespace
+}  // namespace furrow

@@ -1,0 +1,73 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.hpp"
+
+namespace furrow::testing {
+
+// Records its lifecycle into a shared journal, so tests can assert exact orders.
+class Probe : public Component {
+public:
+    std::string label;
+    Ref<GameObject> other;
+    Ref<Probe> peer;
+    int count = 0;
+    bool logUpdates = true;
+    bool logFixed = false;
+
+    static std::vector<std::string>& Journal();
+    static void Register(Registry& r);
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        ++count;
+        if (logUpdates) Note("Update");
+    }
+    void FixedUpdate() override {
+        if (logFixed) Note("FixedUpdate");
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+    void Ping() { Note("Ping"); }
+    void Say(const std::string& s) { Note("Say " + s); }
+    void ShowOther() { other->SetActive(true); }
+    void TouchPeer() { peer->count += 1; }
+
+    void Note(const std::string& what) { Journal().push_back(what + " " + label); }
+};
+
+// A component whose only hook is Update, for counting.
+class Counter : public Component {
+public:
+    int updates = 0;
+    static void Register(Registry& r);
+    void Update() override { ++updates; }
+};
+
+void RegisterTestTypes();
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void Open(const std::string& scene);
+    GameObject* Find(const std::string& path) const { return engine->FindByPath(path); }
+    template <class T>
+    T* Comp(const std::string& path) const {
+        GameObject* g = Find(path);
+        return g == nullptr ? nullptr : g->GetComponent<T>();
+    }
+    std::vector<std::string>& journal() { return Probe::Journal(); }
+    bool LogHas(const std::string& part) const;
+
+    std::unique_ptr<Engine> engine;
+};
+
+}  // namespace furrow::testing

@@ -1,0 +1,137 @@
+#include <thread>
+
+#include "EngineFixture.hpp"
+#include "engine/ui/Button.hpp"
+
+namespace furrow::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(EngineTest, EmptyReferenceStopsOnlyThatCallbackAndNamesClassFieldAndObject) {
+    Open("Lifecycle");
+    auto* a = Comp<Probe>("A");
+    Object::DestroyImmediate(Find("A/B"));
+    EXPECT_FALSE(a->peer);
+    a->Invoke("TouchPeer", 0);
+    engine->RunFrame();
+    EXPECT_TRUE(LogHas("MissingReferenceException: Probe.peer on \"A\" is empty (in TouchPeer)"));
+    EXPECT_EQ(a->count, 1);  // the frame went on: Update still ran
+    engine->RunFrame();
+    EXPECT_EQ(a->count, 2);
+}
+
+TEST_F(EngineTest, InstantiateCopiesTemplateAndRemapsInternalReferences) {
+    Open("Spawner");
+    GameObject* tmpl = Comp<Probe>("Spawner")->other.get();
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_FALSE(tmpl->scene() == engine->activeScene());
+    EXPECT_EQ(GameObject::Find("Crate"), nullptr);  // templates are not in the scene
+    journal().clear();
+
+    GameObject* a = GameObject::Instantiate(tmpl);
+    GameObject* b = GameObject::Instantiate(tmpl, Vector3(5, 0, 0), Quaternion::identity());
+    EXPECT_EQ(journal(), (Strings{"Awake crate", "OnEnable crate", "Awake lid", "OnEnable lid", "Awake crate",
+                                  "OnEnable crate", "Awake lid", "OnEnable lid"}));
+    auto* pa = a->GetComponent<Probe>();
+    EXPECT_EQ(pa->other.get(), a->FindChild("Lid"));
+    EXPECT_EQ(pa->peer.get(), a->FindChild("Lid")->GetComponent<Probe>());
+    EXPECT_EQ(b->GetComponent<Probe>()->other.get(), b->FindChild("Lid"));
+    EXPECT_EQ(a->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(b->FindChild("Lid")->transform()->position(), Vector3(5, 1, 0));
+
+    // A scene object copied: references to outside objects stay as they were.
+    auto* spawner = Comp<Probe>("Spawner");
+    spawner->other = Find("Outside");
+    GameObject* c = GameObject::Instantiate(Find("Spawner"));
+    EXPECT_EQ(c->GetComponent<Probe>()->other.get(), Find("Outside"));
+    EXPECT_EQ(c->GetComponent<Probe>()->label, "spawner");
+}
+
+TEST_F(EngineTest, FindersSeeActiveObjectsOnlyAndPersistentObjectsSurviveLoads) {
+    Open("Second");
+    GameObject* s = Find("S");
+    EXPECT_EQ(GameObject::FindWithTag("Respawn"), s);
+    Object::DontDestroyOnLoad(s);
+    Open("Lifecycle");
+    EXPECT_EQ(GameObject::FindWithTag("Respawn"), s);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Respawn").size(), 1u);
+    s->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Respawn"), nullptr);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_NE(Find("Hidden"), nullptr);  // path lookup sees inactive objects
+    EXPECT_EQ(FindObjectOfType<Probe>()->label, "A");
+    EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 5u);
+}
+
+TEST_F(EngineTest, SendMessageUpwardsReachesAncestorsAndMissingReceiverIsNoError) {
+    Open("Lifecycle");
+    journal().clear();
+    Find("A/B")->SendMessageUpwards("Ping");
+    EXPECT_EQ(journal(), (Strings{"Ping B", "Ping A"}));
+    Find("A/B")->SendMessageUpwards("Nobody");
+    Find("A/B")->SendMessageUpwards("Say", MethodArg::String("hi"));
+    EXPECT_EQ(journal().back(), "Say hi A");
+    EXPECT_TRUE(engine->logLines().empty());
+}
+
+TEST_F(EngineTest, ButtonRunsBindingsInOrderWithArguments) {
+    Open("Calls");
+    auto* button = Comp<Button>("UI/Button");
+    journal().clear();
+    ASSERT_TRUE(button->Press());
+    EXPECT_EQ(journal(), (Strings{"Say hello C", "Ping C"}));
+    EXPECT_TRUE(Find("UI/Panel")->activeSelf());
+    EXPECT_TRUE(button->onClick.Binds("Ping", "Probe"));
+    Find("UI")->SetActive(false);
+    EXPECT_FALSE(button->Press());
+}
+
+TEST_F(EngineTest, MainThreadQueueRunsOtherThreadsPostsInOrderNextFrame) {
+    Open("Second");
+    std::vector<int> seen;
+    std::thread t([q = &engine->mainThread(), &seen] {
+        for (int i = 0; i < 100; ++i) q->Post([&seen, i] { seen.push_back(i); });
+    });
+    t.join();
+    EXPECT_TRUE(seen.empty());
+    engine->RunFrame();
+    ASSERT_EQ(seen.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+TEST_F(EngineTest, SceneLoadRequestedInHandlerAppliesAtEndOfFrame) {
+    Open("Second");
+    class Loader : public Component {
+    public:
+        void Update() override { SceneManager::LoadScene("Lifecycle"); }
+    };
+    SceneManager::LoadScene(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    engine->RunFrame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+    SceneManager::LoadScene("Lifecycle");
+    engine->RunFrame();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Lifecycle");
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+}
+
+TEST_F(EngineTest, TransformHierarchyComposesWorldValues) {
+    Open("Spawner");
+    GameObject* p = engine->CreateGameObject("P");
+    GameObject* c = engine->CreateGameObject("C", p);
+    p->transform()->localPosition = {10, 0, 0};
+    p->transform()->SetLocalEulerAngles({0, 90, 0});
+    c->transform()->localPosition = {0, 0, 1};
+    EXPECT_NEAR(c->transform()->position().x, 11, 1e-5);
+    EXPECT_NEAR(c->transform()->position().z, 0, 1e-5);
+    c->transform()->SetParent(nullptr);
+    EXPECT_NEAR(c->transform()->localPosition.x, 11, 1e-5);
+    EXPECT_EQ(c->parent(), nullptr);
+    c->transform()->Rotate(Vector3::right(), -2);
+    EXPECT_NEAR(c->transform()->localEulerAngles().x, 358, 1e-3);
+}
+
+}  // namespace
+}  // namespace furrow::testing

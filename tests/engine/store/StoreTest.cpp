@@ -1,0 +1,421 @@
+#include "engine/store/Store.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace furrow {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+// Edits a file behind the store's back, as another program would.
+void Exec(const fs::path& p, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "furrow_store_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / "save.db";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Store::WarnFn Collect()
+    {
+        return [this](const std::string& m) { warnings.push_back(m); };
+    }
+
+    fs::path dir;
+    fs::path file;
+    std::vector<std::string> warnings;
+};
+
+StoreValue Int(int v) { return {ValueKind::Int, v, 0.0f, {}}; }
+StoreValue Float(float v) { return {ValueKind::Float, 0, v, {}}; }
+StoreValue Text(std::string v) { return {ValueKind::Text, 0, 0.0f, std::move(v)}; }
+
+void Set(Store& store, const std::string& key, const StoreValue& v)
+{
+    switch (v.kind) {
+    case ValueKind::Int: store.SetInt(key, v.i); break;
+    case ValueKind::Float: store.SetFloat(key, v.f); break;
+    case ValueKind::Text: store.SetString(key, v.s); break;
+    }
+}
+
+// Compares through the typed reader as well as Get(); floats bitwise so NaN, -0 and denormals count.
+void ExpectHolds(const Store& store, const std::string& key, const StoreValue& want)
+{
+    SCOPED_TRACE("key '" + key + "'");
+    const std::optional<StoreValue> got = store.Get(key);
+    ASSERT_TRUE(got.has_value());
+    ASSERT_EQ(got->kind, want.kind);
+    switch (want.kind) {
+    case ValueKind::Int: EXPECT_EQ(store.GetInt(key, 99), want.i); break;
+    case ValueKind::Float:
+        if (std::isnan(want.f)) {
+            EXPECT_TRUE(std::isnan(store.GetFloat(key, 1.0f)));
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat(key, 1.0f)), std::bit_cast<std::uint32_t>(want.f));
+        }
+        break;
+    case ValueKind::Text: EXPECT_EQ(store.GetString(key, "def"), want.s); break;
+    }
+}
+
+TEST_F(StoreTest, AbsentKeyGivesReaderDefault)
+{
+    Store store(file, Collect());
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetInt("missing", -7), -7);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetString("missing", "none"), "none");
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_FALSE(store.Get("missing").has_value());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StoreTest, ValuesRoundTripAcrossReopen)
+{
+    const std::vector<std::pair<std::string, StoreValue>> cases = {
+        {"int.min", Int(std::numeric_limits<int>::min())},
+        {"int.max", Int(std::numeric_limits<int>::max())},
+        {"int.zero", Int(0)},
+        {"float.tenth", Float(0.1f)},
+        {"float.negzero", Float(-0.0f)},
+        {"float.denorm", Float(std::numeric_limits<float>::denorm_min())},
+        {"float.max", Float(std::numeric_limits<float>::max())},
+        {"float.inf", Float(-std::numeric_limits<float>::infinity())},
+        {"float.nan", Float(std::numeric_limits<float>::quiet_NaN())},
+        {"text.empty", Text("")},
+        {"text.utf8", Text("Kartoffel \xc3\xa4 \xe2\x82\xac")},
+        {"text.nul", Text(std::string("a\0b", 3))},
+        {"text.long", Text(std::string(100000, 'x'))},
+        {"", Text("empty key")},
+        {std::string("k\0ey", 4), Int(4)},
+    };
+    const fs::path nested = dir / "a" / "b" / "save.db";
+    {
+        Store store(nested, Collect());
+        for (const auto& [key, value] : cases) {
+            Set(store, key, value);
+        }
+        for (const auto& [key, value] : cases) {
+            ExpectHolds(store, key, value);
+        }
+    }
+    Store reopened(nested, Collect());
+    EXPECT_EQ(reopened.Entries().size(), cases.size());
+    for (const auto& [key, value] : cases) {
+        ExpectHolds(reopened, key, value);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StoreTest, WrongTypeReadGivesDefault)
+{
+    Store store(file, Collect());
+    store.SetInt("i", 5);
+    store.SetFloat("f", 2.5f);
+    store.SetString("s", "7");
+    EXPECT_EQ(store.GetInt("f", -1), -1);
+    EXPECT_EQ(store.GetInt("s", -1), -1);
+    EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetFloat("s", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("i", "d"), "d");
+    EXPECT_EQ(store.GetString("f", "d"), "d");
+}
+
+TEST_F(StoreTest, SetOfAnotherKindReplacesValueDurably)
+{
+    {
+        Store store(file, Collect());
+        store.SetInt("k", 1);
+        store.SetString("k", "one");
+        EXPECT_EQ(store.GetInt("k", -1), -1);
+        store.SetInt("n", 3);
+        store.SetInt("n", 3); // unchanged
+    }
+    Store reopened(file, Collect());
+    EXPECT_EQ(reopened.Get("k"), Text("one"));
+    EXPECT_EQ(reopened.GetInt("n"), 3);
+}
+
+TEST_F(StoreTest, WritesSurviveKillWithoutClose)
+{
+    {
+        Store seed(file, Collect());
+        seed.SetInt("gone", 1);
+    }
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        Store store(file);
+        store.SetInt("coins", 42);
+        store.SetFloat("volume", 0.75f);
+        store.SetString("name", "farm");
+        store.DeleteKey("gone");
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    // The writes were never checkpointed, so this reopen recovers them from the WAL.
+    ASSERT_TRUE(fs::exists(dir / "save.db-wal"));
+
+    Store store(file, Collect());
+    EXPECT_EQ(store.GetInt("coins"), 42);
+    EXPECT_EQ(store.GetFloat("volume"), 0.75f);
+    EXPECT_EQ(store.GetString("name"), "farm");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_TRUE(warnings.empty());
+}
+
+struct BadFile {
+    const char* name;
+    void (*make)(const fs::path&);
+};
+
+void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
+
+class StoreBadFileTest : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(StoreBadFileTest, IsMovedAsideAndStoreStartsEmpty)
+{
+    GetParam().make(file);
+    const std::string original = ReadBytes(file);
+    const fs::path aside = dir / "save.db.corrupt";
+    {
+        Store store(file, Collect());
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(file.string() + "'"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(aside.string()), std::string::npos) << warnings[0];
+        EXPECT_TRUE(store.Entries().empty());
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetInt("coins", 9);
+    }
+    EXPECT_EQ(ReadBytes(aside), original);
+    Store reopened(file, Collect());
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(reopened.GetInt("coins"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, StoreBadFileTest,
+    ::testing::Values(
+        BadFile{"Garbage",
+                [](const fs::path& p) {
+                    std::string bytes(8192, '\0');
+                    for (std::size_t i = 0; i < bytes.size(); ++i) {
+                        bytes[i] = static_cast<char>((i * 7919u + 13u) & 0xffu);
+                    }
+                    WriteBytes(p, bytes);
+                }},
+        BadFile{"SqliteHeaderThenGarbage",
+                [](const fs::path& p) { WriteBytes(p, std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a')); }},
+        BadFile{"ForeignDatabase",
+                [](const fs::path& p) { Exec(p, "CREATE TABLE settings(a, b); INSERT INTO settings VALUES (1, 2);"); }},
+        BadFile{"OurIdOtherLayout",
+                [](const fs::path& p) {
+                    {
+                        Store store(p);
+                    }
+                    Exec(p, "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);");
+                }},
+        BadFile{"NewerVersion",
+                [](const fs::path& p) {
+                    {
+                        Store store(p);
+                        store.SetInt("coins", 1);
+                    }
+                    Exec(p, "PRAGMA user_version = 2;");
+                }},
+        BadFile{"InvalidRow",
+                [](const fs::path& p) {
+                    {
+                        Store store(p);
+                        store.SetInt("coins", 1);
+                    }
+                    Exec(p, "UPDATE prefs SET value = 5000000000 WHERE key = 'coins';");
+                }}),
+    [](const ::testing::TestParamInfo<BadFile>& suite) { return std::string(suite.param.name); });
+
+TEST_F(StoreTest, RepeatedCorruptFilesGetNumberedNames)
+{
+    for (const char* expected : {"save.db.corrupt", "save.db.corrupt.1", "save.db.corrupt.2"}) {
+        WriteBytes(file, std::string(4096, '\x7f'));
+        Store store(file, Collect());
+        EXPECT_TRUE(fs::exists(dir / expected)) << expected;
+    }
+    EXPECT_EQ(warnings.size(), 3u);
+}
+
+TEST_F(StoreTest, EmptyFileIsANewStore)
+{
+    WriteBytes(file, "");
+    {
+        Store store(file, Collect());
+        store.SetInt("coins", 1);
+    }
+    Store reopened(file, Collect());
+    EXPECT_EQ(reopened.GetInt("coins"), 1);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_FALSE(fs::exists(dir / "save.db.corrupt"));
+}
+
+TEST_F(StoreTest, UnopenablePathWarnsAndKeepsValuesInMemory)
+{
+    WriteBytes(dir / "plain", "not a folder");
+    Store store(dir / "plain" / "save.db", Collect());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find((dir / "plain").string()), std::string::npos) << warnings[0];
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetInt("coins", 3);
+    store.DeleteKey("nothing");
+    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(StoreTest, SqlLookingKeysAndValuesAreStoredAsData)
+{
+    const std::vector<std::string> nasty = {
+        "x'); DROP TABLE prefs;--", "'; DELETE FROM prefs; --", "\" OR 1=1 --", "?1", "%_\\", "a' || 'b",
+    };
+    {
+        Store store(file, Collect());
+        store.SetInt("coins", 5);
+        for (const std::string& s : nasty) {
+            store.SetString(s, s);
+        }
+        store.DeleteKey("' OR key LIKE '%");
+    }
+    Store reopened(file, Collect());
+    EXPECT_EQ(reopened.GetInt("coins"), 5);
+    for (const std::string& s : nasty) {
+        EXPECT_EQ(reopened.GetString(s), s);
+    }
+    EXPECT_EQ(reopened.Entries().size(), nasty.size() + 1);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StoreTest, DeleteKeyAndDeleteAllAreDurable)
+{
+    {
+        Store store(file, Collect());
+        store.SetInt("a", 1);
+        store.SetFloat("b", 2.0f);
+        store.SetString("c", "3");
+        store.DeleteKey("b");
+        store.DeleteKey("absent");
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b"));
+    }
+    {
+        Store store(file, Collect());
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_TRUE(store.HasKey("c"));
+        store.DeleteAll();
+        EXPECT_TRUE(store.Entries().empty());
+    }
+    {
+        Store store(file, Collect());
+        EXPECT_TRUE(store.Entries().empty());
+        store.SetInt("a", 4);
+    }
+    Store store(file, Collect());
+    EXPECT_EQ(store.GetInt("a"), 4);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StoreTest, EntriesAreSortedByKeyBytewise)
+{
+    const std::vector<std::string> expected = {"", "B", "a", "aa", "b", "\xc3\xa4"};
+    {
+        Store store(file, Collect());
+        for (const char* key : {"b", "\xc3\xa4", "a", "B", "aa", ""}) {
+            store.SetInt(key, 1);
+        }
+    }
+    Store store(file, Collect());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store.Entries()) {
+        keys.push_back(key);
+        EXPECT_EQ(value, Int(1));
+    }
+    EXPECT_EQ(keys, expected);
+}
+
+struct PathCase {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+};
+
+class StoreDefaultPathTest : public ::testing::TestWithParam<PathCase> {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* v = std::getenv(name);
+            saved.emplace_back(name, v != nullptr ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    void TearDown() override
+    {
+        for (const auto& [name, v] : saved) {
+            v ? setenv(name, v->c_str(), 1) : unsetenv(name);
+        }
+    }
+    static void Put(const char* name, const char* v) { v != nullptr ? setenv(name, v, 1) : unsetenv(name); }
+
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+};
+
+TEST_P(StoreDefaultPathTest, FollowsXdgThenHome)
+{
+    Put("XDG_DATA_HOME", GetParam().xdg);
+    Put("HOME", GetParam().home);
+    EXPECT_EQ(Store::DefaultPath(), fs::path(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreDefaultPathTest,
+                         ::testing::Values(PathCase{"/data", "/home/u", "/data/furrow/save.db"},
+                                           PathCase{nullptr, "/home/u", "/home/u/.local/share/furrow/save.db"},
+                                           PathCase{"", "/home/u", "/home/u/.local/share/furrow/save.db"},
+                                           PathCase{"relative", "/home/u", "/home/u/.local/share/furrow/save.db"}));
+
+} // namespace
+} // namespace furrow
