@@ -12,8 +12,3 @@ void RegisterEngineTypes(Registry& r) {
 }
 
 }  // namespace furrow
-
-namespace furrow {
-// Stand-in until the physics layer registers its own types.
-__attribute__((weak)) void RegisterPhysicsTypes(Registry&) {}
-}  // namespace furrow

@@ -1,7 +1,8 @@
 #include "engine/anim/Animation.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/app/Debug.hpp"
 #include "engine/core/Engine.hpp"
@@ -15,7 +16,8 @@ bool Animation::HasClip(const std::string& name) const {
 
 bool Animation::Known(const std::string& name) const {
     if (HasClip(name)) return true;
-    Debug::LogWarning(fmt::format("The animation state {} could not be played because it couldn't be found!", name));
+    Debug::LogWarning(
+        fmt::format("The animation state {} could not be played because it couldn't be found!", name));
     return false;
 }
 

@@ -1,7 +1,8 @@
 #include "engine/anim/Animator.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/app/Debug.hpp"
 #include "engine/core/Registry.hpp"
@@ -70,7 +71,8 @@ void Animator::ResetTrigger(const std::string& name) {
 
 bool Animator::KnownState(const std::string& name) const {
     if (states.empty() || std::find(states.begin(), states.end(), name) != states.end()) return true;
-    Debug::LogWarning(fmt::format("Animator.GotoState: State could not be found: {} on {}", name, this->name()));
+    Debug::LogWarning(
+        fmt::format("Animator.GotoState: State could not be found: {} on {}", name, this->name()));
     return false;
 }
 

@@ -229,8 +229,9 @@ void Engine::RunStarts() {
         c->startQueued_ = false;
         if (!c->onEnableCalled_ || c->started_) continue;
         c->started_ = true;
+        const Ref<Component> alive(c);  // Start may destroy its own object at once
         Guard(c, "Start", [c] { c->Start(); });
-        if (c->onEnableCalled_ && !c->destroying_) ScheduleHooks(c);
+        if (alive.get() != nullptr && c->onEnableCalled_ && !c->destroying_) ScheduleHooks(c);
     }
     starts_.clear();
 }
@@ -692,10 +693,13 @@ std::optional<LoadError> Engine::SwapInScene(std::unique_ptr<Scene> scene) {
     if (trace_.Listening())
         trace_.Emit(TraceEvent{TraceKind::SceneLoaded, time_, active_->name, {},
                                static_cast<double>(active_->buildIndex), true, nullptr});
-    // Index loop: Awake may instantiate new roots.
-    for (std::size_t i = 0; i < active_->roots().size(); ++i) {
-        GameObject* r = active_->roots()[i].get();
-        if (r->dormant_) Activate(r);
+    // From a snapshot: Awake may instantiate new roots or move its root to the persistent scene.
+    std::vector<Ref<GameObject>> loaded;
+    loaded.reserve(active_->roots().size());
+    for (const auto& r : active_->roots()) loaded.emplace_back(r.get());
+    for (const auto& ref : loaded) {
+        GameObject* r = ref.get();
+        if (r != nullptr && r->dormant_) Activate(r);
     }
     for (EngineSystem* s : systems_) s->OnSceneLoaded();
     return std::nullopt;

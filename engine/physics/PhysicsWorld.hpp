@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Math.hpp"
 
+class btActionInterface;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
 
@@ -43,6 +44,11 @@ public:
     // For kits that add Bullet actions: the world and a body, built on demand.
     btDiscreteDynamicsWorld* bulletWorld();
     btRigidBody* BulletBody(Rigidbody& rb);
+    // Adds a Bullet action (such as a raycast vehicle) working on rb's body, run at the start of
+    // each Bullet step. It is taken out again, never deleted, when that body or the world goes;
+    // the owner notices through rb.bodyGeneration(). Removing an unknown action does nothing.
+    void AddAction(btActionInterface* action, Rigidbody& rb);
+    void RemoveAction(btActionInterface* action);
     // Changes whenever the Bullet world is rebuilt.
     std::uint64_t worldGeneration() const { return worldGeneration_; }
 

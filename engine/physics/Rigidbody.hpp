@@ -74,6 +74,7 @@ private:
     Vector3 pendingVelocityChange_;
     Vector3 storedVelocity_, storedAngularVelocity_;
     bool hasPending_ = false;
+    bool velocitySet_ = false, angularVelocitySet_ = false;  // since the last sync
 };
 
 }  // namespace furrow

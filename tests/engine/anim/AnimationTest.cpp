@@ -1,10 +1,9 @@
-#include "engine/anim/Animation.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.hpp"
 #include "engine/core/Core.hpp"
 
 namespace furrow {
@@ -49,7 +48,8 @@ TEST_F(AnimationTest, UnknownClipIsRefusedWithAWarning) {
     EXPECT_EQ(anim->currentClip(), "idle");
     ASSERT_EQ(engine.logLines().size(), 2u);
     EXPECT_EQ(engine.logLines()[0].level, LogLevel::Warning);
-    EXPECT_EQ(engine.logLines()[0].text, "The animation state run could not be played because it couldn't be found!");
+    EXPECT_EQ(engine.logLines()[0].text,
+              "The animation state run could not be played because it couldn't be found!");
     EXPECT_EQ(anim->history().size(), 1u);
 }
 

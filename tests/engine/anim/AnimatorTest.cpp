@@ -1,10 +1,9 @@
-#include "engine/anim/Animator.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Core.hpp"
 
 namespace furrow {

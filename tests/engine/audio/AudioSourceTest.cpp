@@ -1,11 +1,10 @@
-#include "engine/audio/AudioSource.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioListener.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Core.hpp"
 
 namespace furrow {
@@ -53,8 +52,12 @@ TEST_F(AudioSourceTest, OneShotIsRecordedWithItsEffectiveVolume) {
         double expected;
     };
     const Case cases[] = {
-        {1, 1, false, 1, 1},   {0, 1, false, 1, 0},          {1, 1, true, 1, 0},
-        {0, 0.5f, true, 1, 0}, {0.5f, 0.8f, false, 0.5f, 0.2}, {1, 1.7f, false, 1, 1},
+        {1, 1, false, 1, 1},
+        {0, 1, false, 1, 0},
+        {1, 1, true, 1, 0},
+        {0, 0.5f, true, 1, 0},
+        {0.5f, 0.8f, false, 0.5f, 0.2},
+        {1, 1.7f, false, 1, 1},
     };
     AudioSource* s = MakeSource("Click");
     AudioClip* click = engine.GetAsset<AudioClip>("click");

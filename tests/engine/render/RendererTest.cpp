@@ -1,10 +1,9 @@
-#include "engine/render/Renderer.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace furrow {
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/ui/Button.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace furrow {

@@ -43,8 +43,8 @@ TEST(SliderTest, FiresOnlyWhenTheValueChanges) {
     s->AddListener([&](float v) { seen.push_back(v); });
     s->SetValue(0.5f);
     s->SetValue(0.5f);
-    s->SetValue(7);   // clamps to 1
-    s->SetValue(2);   // still 1
+    s->SetValue(7);  // clamps to 1
+    s->SetValue(2);  // still 1
     s->SetValueWithoutNotify(0);
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f}));
     EXPECT_EQ(s->value(), 0.0f);

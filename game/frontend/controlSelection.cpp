@@ -1,0 +1,116 @@
+#include "game/frontend/controlSelection.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/frontend/SavedState.hpp"
+#include "game/frontend/ScreenRules.hpp"
+#include "game/level/ButtonClick.hpp"
+#include "game/level/FuelingTractor.hpp"
+
+namespace furrow {
+
+using Key = SavedState::Key;
+using Value = SavedState::Value;
+
+namespace {
+// The engine reports a load as 0.9 once the scene is ready; the bar is full from there on.
+constexpr float kReadyProgress = 0.9f;
+}  // namespace
+
+void controlSelection::Start() {
+    Time::SetTimeScale(1.0f);
+    controlSelect();
+    Invoke("animsDelay", 0.3f);
+}
+
+void controlSelection::Update() {
+    if (ScreenRules::BackReleased()) {
+        SceneManager::LoadScene(SavedState::Scene::levelsSelection);
+        ButtonClick::PlayClick();
+    }
+}
+
+void controlSelection::ShowTick(const Ref<GameObject>& tick) {
+    steerTick->SetActive(tick == steerTick);
+    tiltTick->SetActive(tick == tiltTick);
+    buttonsTick->SetActive(tick == buttonsTick);
+}
+
+void controlSelection::controlSelect() {
+    controlMode = PlayerPrefs::GetString(Key::controlMode, Value::tilt);
+    if (controlMode == Value::tilt) {
+        ShowTick(tiltTick);
+        PlayerPrefs::SetString(Key::controlMode, Value::tilt);
+    } else if (controlMode == Value::steering) {
+        ShowTick(steerTick);
+    } else if (controlMode == Value::buttons) {
+        ShowTick(buttonsTick);
+    }
+}
+
+void controlSelection::SteeringBtnFtn() {
+    PlayerPrefs::SetString(Key::controlMode, Value::steering);
+    ShowTick(steerTick);
+    ButtonClick::PlayClick();
+}
+
+void controlSelection::TiltBtnFtn() {
+    PlayerPrefs::SetString(Key::controlMode, Value::tilt);
+    ShowTick(tiltTick);
+    ButtonClick::PlayClick();
+}
+
+void controlSelection::ButtonsBtnFtn() {
+    PlayerPrefs::SetString(Key::controlMode, Value::buttons);
+    ShowTick(buttonsTick);
+    ButtonClick::PlayClick();
+}
+
+void controlSelection::nextBtnFtn() {
+    const int level = PlayerPrefs::GetInt(Key::currentLevel);
+    const int buildIndex = SavedState::LevelBuildIndex(level);
+    if (buildIndex >= 0) {
+        loadLevel(buildIndex);
+        // A fresh road into the first level: no fuelling has begun.
+        if (level == 0) FuelingTractor::fuelingStart = false;
+    }
+    loadingimg->SetActive(true);
+    ButtonClick::PlayClick();
+}
+
+void controlSelection::BackBtnFtn() {
+    SceneManager::LoadScene(SavedState::Scene::levelsSelection);
+    ButtonClick::PlayClick();
+}
+
+void controlSelection::animsDelay() {}
+
+void controlSelection::loadLevel(int sceneIndex) { StartRoutine(LoadAsync(sceneIndex)); }
+
+Routine controlSelection::LoadAsync(int sceneIndex) {
+    AsyncOperation* op = SceneManager::LoadSceneAsync(sceneIndex);
+    while (!op->isDone) {
+        progressSlider->SetValue(Mathf::Clamp01(op->progress / kReadyProgress));
+        co_await NextFrame{};
+    }
+}
+
+void controlSelection::Register(Registry& r) {
+    r.Type<controlSelection>("controlSelection")
+        .Field("progressSlider", &controlSelection::progressSlider)
+        .Field("steerTick", &controlSelection::steerTick)
+        .Field("tiltTick", &controlSelection::tiltTick)
+        .Field("buttonsTick", &controlSelection::buttonsTick)
+        .Field("loadingimg", &controlSelection::loadingimg)
+        .Field("uiAnims", &controlSelection::uiAnims)
+        .Method("SteeringBtnFtn", &controlSelection::SteeringBtnFtn)
+        .Method("TiltBtnFtn", &controlSelection::TiltBtnFtn)
+        .Method("ButtonsBtnFtn", &controlSelection::ButtonsBtnFtn)
+        .Method("nextBtnFtn", &controlSelection::nextBtnFtn)
+        .Method("BackBtnFtn", &controlSelection::BackBtnFtn)
+        .Method("controlSelect", &controlSelection::controlSelect)
+        .Method("animsDelay", &controlSelection::animsDelay)
+        .Method("loadLevel", &controlSelection::loadLevel);
+}
+
+}  // namespace furrow

@@ -1,0 +1,7 @@
+#include "game/level/FuelingTractor.hpp"
+
+namespace furrow {
+
+void FuelingTractor::Register(Registry& r) { r.Type<FuelingTractor>("FuelingTractor"); }
+
+}  // namespace furrow

@@ -1,0 +1,113 @@
+#include "game/level/LevelsTimer.hpp"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/audio/AudioListener.hpp"
+#include "game/frontend/SavedState.hpp"
+#include "game/level/GameController.hpp"
+#include "game/level/GamePlayUI.hpp"
+#include "game/promo/TavmoSdk.hpp"
+
+namespace furrow {
+
+namespace {
+
+constexpr float kTimeOut = 0.5f;
+constexpr float kCornPickingTime = 600;
+constexpr float kRewardTime = 60;
+constexpr float kNoVideoShown = 2;
+
+bool CornPickingLevel() {
+    return SavedState::NameHas(SceneManager::GetActiveScene().name, SavedState::Marker::harvester) &&
+           PlayerPrefs::GetString(SavedState::Key::crop) == SavedState::Value::corn;
+}
+
+}  // namespace
+
+std::string LevelsTimer::FormatTime(float seconds) {
+    const double t = seconds > 0 ? static_cast<double>(seconds) : 0.0;
+    const double minutes = std::floor(t / 60.0);
+    // std::round rounds halves away from zero, as the display format does.
+    const double rest = std::round(std::fmod(t, 60.0));
+    return fmt::format("{:.0f}:{:02.0f}", minutes, rest);
+}
+
+void LevelsTimer::Start() {
+    instance = this;
+    once = true;
+    isCornPicked = true;
+    if (CornPickingLevel()) levelTime = kCornPickingTime;
+}
+
+void LevelsTimer::Update() {
+    if (levelTime > kTimeOut) {
+        levelTime -= Time::deltaTime();
+        timeText->text = FormatTime(levelTime);
+        return;
+    }
+    levelTime = kTimeOut;
+    if (!once || !isCornPicked) return;
+    if (CornPickingLevel()) {
+        levelCompCornPick();
+        isCornPicked = false;
+    } else {
+        GamePlayUI::PauseGame();
+        rewardedVideoDlg->SetActive(true);
+        GameController::instance->deActivateUI();
+    }
+    once = false;
+}
+
+void LevelsTimer::timeReward() {
+    // The grant may come after this scene is gone: it then does nothing.
+    Ref<LevelsTimer> self = this;
+    TavmoSdk::ShowVideoAd([self] {
+        if (LevelsTimer* t = self.get()) t->GrantTimeReward();
+    });
+}
+
+void LevelsTimer::GrantTimeReward() {
+    rewardedVideoDlg->SetActive(false);
+    Time::SetTimeScale(1);
+    levelTime = kRewardTime;
+    once = true;
+    GameController::instance->ActivateUI();
+    const float v = SavedState::VolumeFor(PlayerPrefs::GetString(SavedState::Key::sounds));
+    if (v >= 0) AudioListener::SetVolume(v);
+}
+
+void LevelsTimer::rewardedVideoClose() {
+    rewardedVideoDlg->SetActive(false);
+    GameController::instance->ActivateUI();
+    GamePlayUI::instance->LevelFailFtn();
+}
+
+void LevelsTimer::noVideoDlgFtn() {
+    noVideoDlg->SetActive(true);
+    Invoke("makeItFalse", kNoVideoShown);
+}
+
+void LevelsTimer::levelCompCornPick() {
+    GamePlayUI::PauseGame();
+    GamePlayUI::instance->LevelCompleteFtn();
+}
+
+void LevelsTimer::makeItFalse() { noVideoDlg->SetActive(false); }
+
+void LevelsTimer::Register(Registry& r) {
+    r.Type<LevelsTimer>("LevelsTimer")
+        .Field("levelTime", &LevelsTimer::levelTime)
+        .Field("timeText", &LevelsTimer::timeText)
+        .Field("rewardedVideoDlg", &LevelsTimer::rewardedVideoDlg)
+        .Field("noVideoDlg", &LevelsTimer::noVideoDlg)
+        .Method("timeReward", &LevelsTimer::timeReward)
+        .Method("GrantTimeReward", &LevelsTimer::GrantTimeReward)
+        .Method("rewardedVideoClose", &LevelsTimer::rewardedVideoClose)
+        .Method("noVideoDlgFtn", &LevelsTimer::noVideoDlgFtn)
+        .Method("levelCompCornPick", &LevelsTimer::levelCompCornPick)
+        .Method("makeItFalse", &LevelsTimer::makeItFalse);
+}
+
+}  // namespace furrow

@@ -1,0 +1,46 @@
+#include "kit/vehicle/FollowCamera.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace furrow {
+
+void FollowCamera::Register(Registry& r) {
+    r.Type<FollowCamera>("FollowCamera")
+        .Field("target", &FollowCamera::target)
+        .Field("distance", &FollowCamera::distance)
+        .Field("height", &FollowCamera::height)
+        .Field("heightDamping", &FollowCamera::heightDamping)
+        .Field("rotationDamping", &FollowCamera::rotationDamping)
+        .Field("view", &FollowCamera::view)
+        .Method("ChangeView", &FollowCamera::ChangeView);
+}
+
+void FollowCamera::ChangeView() { view = (view + 1) % kViewCount; }
+
+void FollowCamera::LateUpdate() {
+    GameObject* g = target.get();
+    if (g == nullptr) return;
+    const Transform* t = g->transform();
+    Transform* self = transform();
+    const Vector3 tp = t->position();
+    if (view == 2) {
+        self->SetPosition(t->TransformPoint({0, 1.5f, 0.3f}));
+        self->SetRotation(t->rotation());
+        return;
+    }
+    const float d = view == 1 ? distance * 0.5f : distance;
+    const float h = view == 1 ? height * 4.0f : height;
+    const float dt = Time::deltaTime();
+    const Vector3 cur = self->position();
+    const float yaw = Mathf::LerpAngle(self->eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
+    const float y = Mathf::Lerp(cur.y, tp.y + h, heightDamping * dt);
+    Vector3 p = tp - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * d;
+    p.y = y;
+    self->SetPosition(p);
+    self->LookAt(tp);
+}
+
+}  // namespace furrow

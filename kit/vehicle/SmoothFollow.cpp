@@ -1,0 +1,35 @@
+#include "kit/vehicle/SmoothFollow.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Registry.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace furrow {
+
+void SmoothFollow::Register(Registry& r) {
+    r.Type<SmoothFollow>("SmoothFollow")
+        .Field("target", &SmoothFollow::target)
+        .Field("distance", &SmoothFollow::distance)
+        .Field("height", &SmoothFollow::height)
+        .Field("heightDamping", &SmoothFollow::heightDamping)
+        .Field("rotationDamping", &SmoothFollow::rotationDamping)
+        .Method("SetEnabled", &Component::SetEnabled);
+}
+
+void SmoothFollow::LateUpdate() {
+    GameObject* g = target.get();
+    if (g == nullptr) return;
+    const Transform* t = g->transform();
+    Transform* self = transform();
+    const float dt = Time::deltaTime();
+    const Vector3 tp = t->position();
+    const float yaw = Mathf::LerpAngle(self->eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
+    const float y = Mathf::Lerp(self->position().y, tp.y + height, heightDamping * dt);
+    Vector3 p = tp - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * distance;
+    p.y = y;
+    self->SetPosition(p);
+    self->LookAt(tp);
+}
+
+}  // namespace furrow

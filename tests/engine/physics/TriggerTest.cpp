@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsFixture.hpp"
+
+namespace furrow::physics_test {
+namespace {
+
+class TriggerTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        Open("Triggers");
+        car = Comp<Rigidbody>("Car");
+        ASSERT_NE(car, nullptr);
+    }
+    // Puts the car inside the gate and lets the pair settle into Stay.
+    void ParkInGate() {
+        Find("Car")->transform()->localPosition = {0, 1, 10};
+        engine.RunFrames(3);
+        ASSERT_EQ(Of("Gate", "Enter").size(), 1u);
+        ContactLog::Entries().clear();
+    }
+    Rigidbody* car = nullptr;
+};
+
+// Enter once, Stay on every following step, Exit once, with no gap.
+void ExpectOnePass(const std::vector<Contact>& log, const std::string& other, const std::string& otherTag) {
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log.front().phase, "Enter");
+    EXPECT_EQ(log.back().phase, "Exit");
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        EXPECT_EQ(log[i].other, other);
+        EXPECT_EQ(log[i].otherTag, otherTag);
+        if (i > 0) {
+            EXPECT_EQ(log[i].step, log[i - 1].step + 1) << i;
+        }
+        if (i > 0 && i + 1 < log.size()) {
+            EXPECT_EQ(log[i].phase, "Stay") << i;
+        }
+    }
+}
+
+TEST_F(TriggerTest, DrivenApproachGivesEnterStayExitToBothObjectsAndTheBody) {
+    car->SetVelocity({0, 0, 5});
+    std::uint64_t enterStep = 0;
+    float zAtEnter = 0, zBeforeEnter = 0;
+    for (int i = 0; i < 300 && enterStep == 0; ++i) {
+        zBeforeEnter = Find("Car")->transform()->position().z;
+        engine.RunFrame();
+        if (!Of("Gate", "Enter").empty()) {
+            enterStep = Of("Gate", "Enter")[0].step;
+            zAtEnter = Find("Car")->transform()->position().z;
+        }
+    }
+    // Hull reaches z 9 (the gate's near face) during the entering step, not before.
+    EXPECT_GT(zAtEnter + 1.0f, 9.0f);
+    EXPECT_LE(zBeforeEnter + 1.0f, 9.0f);
+    engine.RunFrames(200);
+
+    ExpectOnePass(Of("Gate"), "Hull", "GameController");
+    ExpectOnePass(Of("Hull"), "Gate", "attachSprayer");
+    ExpectOnePass(Of("Car"), "Gate", "attachSprayer");  // the body's object hears its colliders' contacts
+    // 4 m of overlap at 0.1 m per step.
+    const std::size_t steps = Of("Gate").size();
+    EXPECT_GE(steps, 40u);
+    EXPECT_LE(steps, 42u);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(TriggerTest, SwitchingEitherSideOffEndsThePairWithExit) {
+    struct Case {
+        const char* path;
+        bool wholeObject;  // deactivate the object rather than disable its collider
+        std::vector<std::string> hearExit;
+    };
+    const std::vector<Case> cases = {
+        {"Gate", false, {"Gate", "Hull", "Car"}},
+        {"Car/Hull", false, {"Gate", "Hull", "Car"}},
+        {"Car", true, {"Gate"}},
+        {"Gate", true, {"Hull", "Car"}},
+    };
+    auto set = [this](const Case& c, bool on) {
+        if (c.wholeObject) Find(c.path)->SetActive(on);
+        else Comp<BoxCollider>(c.path)->SetEnabled(on);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.wholeObject ? " deactivated" : " collider disabled"));
+        Open("Triggers");
+        ContactLog::Entries().clear();
+        ParkInGate();
+        set(c, false);
+        engine.RunFrame();
+        std::vector<std::string> heard;
+        for (const Contact& e : ContactLog::Entries()) {
+            EXPECT_EQ(e.phase, "Exit");
+            heard.push_back(e.receiver);
+        }
+        std::sort(heard.begin(), heard.end());
+        auto want = c.hearExit;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(heard, want);
+        // Nothing more while off; switched on again inside the gate, the pair begins anew.
+        ContactLog::Entries().clear();
+        engine.RunFrames(2);
+        EXPECT_TRUE(ContactLog::Entries().empty());
+        set(c, true);
+        engine.RunFrame();
+        EXPECT_EQ(Of("Gate", "Enter").size(), 1u);
+        engine.RunFrame();
+        EXPECT_EQ(Of("Gate", "Stay").size(), 1u);
+        ContactLog::Entries().clear();
+    }
+}
+
+TEST_F(TriggerTest, DestroyedColliderEndsItsPairsWithoutCallbacks) {
+    ParkInGate();
+    Object::DestroyImmediate(Comp<BoxCollider>("Gate"));
+    engine.RunFrames(3);
+    EXPECT_TRUE(ContactLog::Entries().empty());
+    EXPECT_EQ(world().triggerPairCount(), 0u);
+}
+
+TEST_F(TriggerTest, StaticCollidersNeverPairWithStaticTriggers) {
+    // The ground overlaps nothing but would pair with a static trigger if statics were tested.
+    GameObject* pad = engine.CreateGameObject("Pad");
+    pad->transform()->localPosition = {0, 0, -20};
+    auto* box = pad->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2, 2, 2};
+    pad->AddComponent<ContactLog>();
+    engine.RunFrames(3);
+    EXPECT_TRUE(Of("Pad").empty());
+    EXPECT_TRUE(Of("Ground").empty());
+}
+
+}  // namespace
+}  // namespace furrow::physics_test
