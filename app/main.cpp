@@ -87,6 +87,7 @@ int Play(const Settings& s) {
 
 int Run(const Settings& s) {
     furrow::PlayerOptions o = OptionsFrom(s, furrow::Timeline::Mode::Brief);
+    o.fixedCalendar = false;
     if (o.savePath.empty()) o.savePath = furrow::Store::DefaultPath();
     return furrow::Player::Run(std::cin, o, std::cout, std::cerr);
 }

@@ -42,6 +42,12 @@ std::string Condition::Text() const {
             return "current-vehicle " + sel;
         case Kind::Clicks:
             return "clicks " + number.Text();
+        case Kind::Value:
+            return "value " + sel + " " + number.Text();
+        case Kind::Note:
+            return "note " + ScriptText::Word(name) + " " + ScriptText::Quote(text);
+        case Kind::NoteCount:
+            return "note-count " + ScriptText::Word(name) + " " + ScriptText::Quote(text) + " " + number.Text();
     }
     return {};
 }

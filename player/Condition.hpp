@@ -26,11 +26,15 @@ struct Condition {
         VehicleSpeed,    // vehicle-speed > X
         CurrentVehicle,  // current-vehicle SELECTOR
         Clicks,          // clicks = N
+        Value,           // value SELECTOR = X (a slider's or dropdown's value)
+        Note,            // note CATEGORY "T": a kit effect note seen so far
+        NoteCount,       // note-count CATEGORY "T" = N
     };
 
     Kind kind = Kind::Shown;
     Selector selector;
-    // Scene: the scene; Key, KeyAbsent: the key; Text, Toast, Url, Log: the expected text.
+    // Scene: the scene; Key, KeyAbsent: the key; Note, NoteCount: the category;
+    // Text, Toast, Url, Log, Note, NoteCount: the expected text.
     std::string name;
     std::string text;
     bool isText = false;  // Key: the value is a text

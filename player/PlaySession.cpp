@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "game/frontend/DeviceClock.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerBackends.hpp"
 #include "player/ScriptParser.hpp"
@@ -34,6 +35,15 @@ PlaySession::PlaySession(const PlayerOptions& options, std::ostream& out) : time
         physics_ = CreatePhysicsWorld(*engine_);
         engine_->AddSystem(physics_.get());
     }
+    if (options.fixedCalendar) {
+        Engine* e = engine_.get();
+        DeviceClock::SetSource([e] {
+            // 2027-01-01 00:00:00 UTC
+            return DeviceClock::TimePoint(std::chrono::seconds(1798761600)) +
+                   std::chrono::seconds(static_cast<long long>(e->unscaledTime()));
+        });
+        pinnedCalendar_ = true;
+    }
     timeline_.Attach(engine_->trace());
     PlayerBackends backends = PlayerBackends::Defaults(*engine_);
     if (options.configureBackends) options.configureBackends(backends, *engine_);
@@ -50,6 +60,7 @@ PlaySession::~PlaySession() {
         physics_.reset();
     }
     engine_.reset();
+    if (pinnedCalendar_) DeviceClock::SetSource({});
 }
 
 Outcome PlaySession::RunLine(std::string_view line, int lineNumber) {

@@ -37,6 +37,7 @@ private:
     std::unique_ptr<Engine> engine_;
     // The physics system, when the engine does not bring its own.
     std::unique_ptr<EngineSystem> physics_;
+    bool pinnedCalendar_ = false;
     Timeline timeline_;
     std::unique_ptr<ScriptRunner> runner_;
 };

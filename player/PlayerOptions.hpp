@@ -24,6 +24,9 @@ struct PlayerOptions {
     int fps = 60;
     Timeline::Mode timeline = Timeline::Mode::None;
     bool realtime = false;
+    // The device calendar starts at a fixed date and follows the game's unscaled clock, so the
+    // same script prints the same timeline on any day; `run` uses the real calendar instead.
+    bool fixedCalendar = true;
     // Changes the default backends of each new engine (tests install fakes; the game its own rules).
     std::function<void(PlayerBackends&, Engine&)> configureBackends;
 

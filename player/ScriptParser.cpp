@@ -243,6 +243,15 @@ Condition ReadCondition(Reader& r) {
         c.selector = r.Select();
         r.Keyword("the word after the selector", {"="});
         c.text = r.Text("TEXT");
+    } else if (w == "value") {
+        c.kind = K::Value;
+        c.selector = r.Select();
+        c.number = ReadNumberTest(r);
+    } else if (w == "note" || w == "note-count") {
+        c.kind = w == "note" ? K::Note : K::NoteCount;
+        c.name = r.Text("CATEGORY");
+        c.text = r.Text("TEXT");
+        if (c.kind == K::NoteCount) c.number = ReadNumberTest(r);
     } else if (w == "fill") {
         c.kind = K::Fill;
         c.selector = r.Select();

@@ -514,6 +514,23 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             const auto& all = recorder_.toasts();
             return Holds(std::find(all.begin(), all.end(), c.text) != all.end(), TimesText(all, "toasts"));
         }
+        case K::Value: {
+            if (auto u = object(go)) return *u;
+            if (auto* sl = OnOrUnder<Slider>(go)) return Holds(c.number.Holds(sl->value()), ScriptText::Number(sl->value()));
+            if (auto* dd = OnOrUnder<furrow::Dropdown>(go)) {
+                const auto v = static_cast<float>(dd->value());
+                return Holds(c.number.Holds(v), ScriptText::Number(v));
+            }
+            return Unknown("no slider or dropdown on " + go->Path());
+        }
+        case K::Note:
+        case K::NoteCount: {
+            const std::string want = c.name + " " + c.text;
+            const auto& all = recorder_.notes();
+            const auto n = static_cast<float>(std::count(all.begin(), all.end(), want));
+            if (c.kind == K::NoteCount) return Holds(c.number.Holds(n), ScriptText::Number(n));
+            return Holds(n > 0, TimesText(all, "notes"));
+        }
         case K::Url: {
             const auto& all = engine_.openedUrls();
             return Holds(std::find(all.begin(), all.end(), c.text) != all.end(), TimesText(all, "urls"));

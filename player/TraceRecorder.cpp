@@ -14,6 +14,12 @@ TraceRecorder::~TraceRecorder() { trace_.Unsubscribe(subscription_); }
 void TraceRecorder::OnEvent(const TraceEvent& e) {
     if (e.kind == TraceKind::Audio && ClickRule::IsClick(e)) ++clicks_;
     if (e.kind == TraceKind::Toast) toasts_.emplace_back(e.subject);
+    if (e.kind == TraceKind::Note) {
+        std::string n(e.subject);
+        n += ' ';
+        n += e.detail;
+        notes_.push_back(std::move(n));
+    }
 }
 
 }  // namespace furrow

@@ -18,6 +18,8 @@ public:
 
     std::uint64_t clicks() const { return clicks_; }
     const std::vector<std::string>& toasts() const { return toasts_; }
+    // Kit effect notes as "category text".
+    const std::vector<std::string>& notes() const { return notes_; }
 
 private:
     void OnEvent(const TraceEvent& e);
@@ -26,6 +28,7 @@ private:
     int subscription_ = 0;
     std::uint64_t clicks_ = 0;
     std::vector<std::string> toasts_;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace furrow

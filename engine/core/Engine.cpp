@@ -10,6 +10,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/SceneLoader.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/store/Store.hpp"
 
 namespace furrow {
@@ -110,6 +111,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     invokes_.reserve(128);
     routines_.reserve(128);
     destroyQueue_.reserve(64);
+    // Every scene has physics, as on the phone; the world rebuilds itself per scene.
+    physics_ = CreatePhysicsWorld(*this);
+    AddSystem(physics_.get());
 }
 
 Engine::~Engine() {
@@ -127,6 +131,10 @@ Engine::~Engine() {
     }
     routines_.clear();
     templates_.clear();
+    if (physics_) {
+        RemoveSystem(physics_.get());
+        physics_.reset();
+    }
     assets_.clear();
     store_.reset();
     if (!tempStore_.empty()) {

@@ -269,6 +269,7 @@ private:
     MainThreadQueue mainThread_;
     InputState input_;
     std::vector<EngineSystem*> systems_;
+    std::unique_ptr<EngineSystem> physics_;
     std::vector<LogLine> log_;
     std::vector<std::string> urls_;
 

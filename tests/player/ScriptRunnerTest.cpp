@@ -179,6 +179,17 @@ TEST_F(ScriptRunnerTest, RewardedVideoThroughTheAdsCommands) {
         "tap HUD/PauseFtn", "wait-until shown Offer/Rewarded timeout 3", "expect key v_Cash = 100"});
 }
 
+TEST_F(ScriptRunnerTest, KitNotesAndWidgetValues) {
+    Ok({"expect-not note ads \"interstitial shown\""});
+    EXPECT_EQ(Fails("expect note ads \"interstitial shown\""), "expected note ads \"interstitial shown\", got no notes");
+    auto& trace = session().engine().trace();
+    for (int i = 0; i < 2; ++i)
+        trace.Emit(TraceEvent{TraceKind::Note, 0, "ads", "interstitial shown", 0, true, nullptr});
+    Ok({"expect note ads \"interstitial shown\"", "expect note-count ads \"interstitial shown\" = 2",
+        "expect-not note vehicle \"interstitial shown\"", "dropdown HUD/Quality 2", "expect value HUD/Quality = 2"});
+    EXPECT_EQ(Fails("expect value HUD/Cash = 1"), "expected value HUD/Cash = 1, got no slider or dropdown on HUD/Cash");
+}
+
 TEST_F(ScriptRunnerTest, PluginAndInterstitialSettingsReachTheirBackends) {
     Ok({"plugin-video fill", "plugin-video nofill", "plugin-video watch", "plugin-video close-early",
         "interstitial fill", "interstitial nofill"});
