@@ -93,7 +93,8 @@ void BuildScene(Engine& e) {
     // Triggers on the car's path and beside it.
     for (int i = 0; i < 6; ++i) {
         GameObject* t = e.CreateGameObject("Trigger" + std::to_string(i));
-        t->transform()->localPosition = {12.0f * static_cast<float>(i % 3) - 12.0f, 1, 12.0f * static_cast<float>(i / 3) - 6.0f};
+        t->transform()->localPosition = {12.0f * static_cast<float>(i % 3) - 12.0f, 1,
+                                         12.0f * static_cast<float>(i / 3) - 6.0f};
         auto* c = t->AddComponent<BoxCollider>();
         c->isTrigger = true;
         c->size = {4, 2, 4};

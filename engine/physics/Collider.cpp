@@ -19,8 +19,10 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDestroy() {
-    if (world_ != nullptr) world_->Forget(this);
-    else if (PhysicsWorld* w = PhysicsWorld::Current()) w->Forget(this);
+    if (world_ != nullptr)
+        world_->Forget(this);
+    else if (PhysicsWorld* w = PhysicsWorld::Current())
+        w->Forget(this);
 }
 
 Collider::~Collider() {

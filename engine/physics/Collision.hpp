@@ -10,9 +10,9 @@ class Rigidbody;
 // What OnCollisionEnter receives: the other side of a new contact.
 class Collision {
 public:
-    Collider* collider = nullptr;     // the other collider
-    Rigidbody* rigidbody = nullptr;   // its body, if it has one
-    GameObject* gameObject = nullptr; // the other collider's object
+    Collider* collider = nullptr;      // the other collider
+    Rigidbody* rigidbody = nullptr;    // its body, if it has one
+    GameObject* gameObject = nullptr;  // the other collider's object
     // Velocity of this side relative to the other just before the contact.
     Vector3 relativeVelocity;
     Vector3 contactPoint;

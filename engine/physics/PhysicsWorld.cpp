@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,9 +57,9 @@ Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}
 float MaxAbs(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
 
 std::uint64_t NowNs() {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
 }
 
 // Linear damping per second that gives the usual 1 / (1 + drag * dt) per step.
@@ -68,7 +68,6 @@ float DampingFor(float drag, double dt) {
     const double d = 1.0 - std::pow(1.0 + static_cast<double>(drag) * dt, -1.0 / dt);
     return static_cast<float>(std::clamp(d, 0.0, 1.0));
 }
-
 
 struct BodyRec;
 
@@ -282,7 +281,9 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& j : impl_->joints) j->j->world_ = nullptr;
 }
 
-std::unique_ptr<EngineSystem> CreatePhysicsWorld(Engine& engine) { return std::make_unique<PhysicsWorld>(engine); }
+std::unique_ptr<EngineSystem> CreatePhysicsWorld(Engine& engine) {
+    return std::make_unique<PhysicsWorld>(engine);
+}
 
 PhysicsWorld* PhysicsWorld::Of(const Engine& engine) {
     for (EngineSystem* s : engine.systems()) {
@@ -465,8 +466,8 @@ void PhysicsWorld::Sync() {
         m.dispatcher = std::make_unique<btCollisionDispatcher>(m.config.get());
         m.broadphase = std::make_unique<btDbvtBroadphase>();
         m.solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-        m.world = std::make_unique<btDiscreteDynamicsWorld>(m.dispatcher.get(), m.broadphase.get(), m.solver.get(),
-                                                            m.config.get());
+        m.world = std::make_unique<btDiscreteDynamicsWorld>(m.dispatcher.get(), m.broadphase.get(),
+                                                            m.solver.get(), m.config.get());
         m.world->setGravity(ToBt(gravity_));
         // Actions run at the start of Bullet's step, before gravity and contacts are solved, so
         // a vehicle's suspension and gravity cancel within one step and a resting body reads
@@ -474,7 +475,8 @@ void PhysicsWorld::Sync() {
         m.world->setInternalTickCallback(
             [](btDynamicsWorld* w, btScalar step) {
                 auto* impl = static_cast<Impl*>(w->getWorldUserInfo());
-                for (std::size_t i = 0; i < impl->actions.size(); ++i) impl->actions[i].first->updateAction(w, step);
+                for (std::size_t i = 0; i < impl->actions.size(); ++i)
+                    impl->actions[i].first->updateAction(w, step);
             },
             &m, true);
         // Static shapes are moved only by us, and we refresh their bounds when we do.
@@ -606,9 +608,11 @@ void PhysicsWorld::Sync() {
         if (rb.constraints != b.constraints) {
             b.constraints = rb.constraints;
             const int c = rb.constraints;
-            body.setLinearFactor(btVector3((c & kFreezePositionX) ? 0.f : 1.f, (c & kFreezePositionY) ? 0.f : 1.f,
+            body.setLinearFactor(btVector3((c & kFreezePositionX) ? 0.f : 1.f,
+                                           (c & kFreezePositionY) ? 0.f : 1.f,
                                            (c & kFreezePositionZ) ? 0.f : 1.f));
-            body.setAngularFactor(btVector3((c & kFreezeRotationX) ? 0.f : 1.f, (c & kFreezeRotationY) ? 0.f : 1.f,
+            body.setAngularFactor(btVector3((c & kFreezeRotationX) ? 0.f : 1.f,
+                                            (c & kFreezeRotationY) ? 0.f : 1.f,
                                             (c & kFreezeRotationZ) ? 0.f : 1.f));
         }
         if (rb.drag != b.drag || rb.angularDrag != b.angularDrag || dt != b.dampDt) {
@@ -625,7 +629,8 @@ void PhysicsWorld::Sync() {
             body.setWorldTransform(to);
             // Bullet takes a kinematic body's velocity from its move since the last step, so
             // joints and contacts see it moving; a jump of more than a metre is a teleport.
-            if (!b.kinematic || (pose.p - b.pos).sqrMagnitude() > 1.0f) body.setInterpolationWorldTransform(to);
+            if (!b.kinematic || (pose.p - b.pos).sqrMagnitude() > 1.0f)
+                body.setInterpolationWorldTransform(to);
             b.pos = pose.p;
             b.rot = pose.q;
             world.updateSingleAabb(&body);
@@ -689,7 +694,8 @@ void PhysicsWorld::Sync() {
         if (!want) continue;
         const Vector3 s = WorldPose(j.transform()).s;
         const btTransform frameA(btQuaternion::getIdentity(), ToBt(Vector3::Scale(s, j.anchor)));
-        const btTransform frameB = b->body->getWorldTransform().inverse() * a->body->getWorldTransform() * frameA;
+        const btTransform frameB =
+            b->body->getWorldTransform().inverse() * a->body->getWorldTransform() * frameA;
         if (j.kind() == JointKind::Fixed) {
             jr.c = std::make_unique<btFixedConstraint>(*a->body, *b->body, frameA, frameB);
         } else {
@@ -719,9 +725,11 @@ void PhysicsWorld::Sync() {
             const float d = Mathf::Deg2Rad;
             range(cj.angularXMotion, cj.lowAngularXLimit * d, cj.highAngularXLimit * d, lo, hi);
             alo.setX(lo), ahi.setX(hi);
-            range(cj.angularYMotion, -std::fabs(cj.angularYLimit) * d, std::fabs(cj.angularYLimit) * d, lo, hi);
+            range(cj.angularYMotion, -std::fabs(cj.angularYLimit) * d, std::fabs(cj.angularYLimit) * d, lo,
+                  hi);
             alo.setY(lo), ahi.setY(hi);
-            range(cj.angularZMotion, -std::fabs(cj.angularZLimit) * d, std::fabs(cj.angularZLimit) * d, lo, hi);
+            range(cj.angularZMotion, -std::fabs(cj.angularZLimit) * d, std::fabs(cj.angularZLimit) * d, lo,
+                  hi);
             alo.setZ(lo), ahi.setZ(hi);
             c->setLinearLowerLimit(llo);
             c->setLinearUpperLimit(lhi);
@@ -837,8 +845,8 @@ void EachReceiver(Ref<GameObject> go, unsigned hookBits, Fn&& fn) {
 }
 
 // To the collider's object and, when different, its body's object.
-void DeliverTrigger(Engine& engine, TriggerPhase phase, const Ref<Collider>& self, const Ref<GameObject>& bodyObj,
-                    const Ref<Collider>& other) {
+void DeliverTrigger(Engine& engine, TriggerPhase phase, const Ref<Collider>& self,
+                    const Ref<GameObject>& bodyObj, const Ref<Collider>& other) {
     Collider* s = self.get();
     if (s == nullptr || other.get() == nullptr) return;
     auto call = [&](Component* c) {
@@ -863,7 +871,8 @@ void DeliverTrigger(Engine& engine, TriggerPhase phase, const Ref<Collider>& sel
     if (body != nullptr && body != own) EachReceiver(body, kHookTrigger, call);
 }
 
-void DeliverContact(Engine& engine, const ContactSide& self, const ContactSide& other, Vector3 point, Vector3 normal) {
+void DeliverContact(Engine& engine, const ContactSide& self, const ContactSide& other, Vector3 point,
+                    Vector3 normal) {
     Collider* selfCol = self.col.get();
     Collider* otherCol = other.col.get();
     if (selfCol == nullptr || otherCol == nullptr) return;

@@ -50,10 +50,18 @@ Quaternion Rigidbody::rotation() const {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     hasPending_ = true;
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force; break;
-        case ForceMode::Acceleration: pendingForce_ += force * mass; break;
-        case ForceMode::Impulse: pendingImpulse_ += force; break;
-        case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingForce_ += force * mass;
+            break;
+        case ForceMode::Impulse:
+            pendingImpulse_ += force;
+            break;
+        case ForceMode::VelocityChange:
+            pendingVelocityChange_ += force;
+            break;
     }
 }
 
@@ -61,9 +69,13 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     hasPending_ = true;
     switch (mode) {
         case ForceMode::Force:
-        case ForceMode::Acceleration: pendingTorque_ += torque; break;
+        case ForceMode::Acceleration:
+            pendingTorque_ += torque;
+            break;
         case ForceMode::Impulse:
-        case ForceMode::VelocityChange: pendingAngularImpulse_ += torque; break;
+        case ForceMode::VelocityChange:
+            pendingAngularImpulse_ += torque;
+            break;
     }
 }
 

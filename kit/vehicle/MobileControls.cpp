@@ -123,7 +123,8 @@ float MobileControls::steer() const {
         case SteeringMode::Buttons:
             return (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
         case SteeringMode::SteeringWheel:
-            return steeringWheelMaxAngle > 0 ? std::clamp(wheelAngle_ / steeringWheelMaxAngle, -1.0f, 1.0f) : 0.0f;
+            return steeringWheelMaxAngle > 0 ? std::clamp(wheelAngle_ / steeringWheelMaxAngle, -1.0f, 1.0f)
+                                             : 0.0f;
         case SteeringMode::Tilt:
             return std::clamp(Input::acceleration().x * tiltSensitivity, -1.0f, 1.0f);
     }

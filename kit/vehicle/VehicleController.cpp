@@ -163,7 +163,8 @@ bool VehicleController::EnsureVehicle() {
     const Quaternion inv = Quaternion::Inverse(transform()->rotation());
     auto add = [&](const std::vector<Ref<GameObject>>& list, bool front) {
         for (const Ref<GameObject>& w : list) {
-            if (GameObject* g = w.get()) places.push_back({inv * (g->transform()->position() - bodyPos), front});
+            if (GameObject* g = w.get())
+                places.push_back({inv * (g->transform()->position() - bodyPos), front});
         }
     };
     add(frontWheels, true);

@@ -9,7 +9,6 @@
 #include "engine/core/Routine.hpp"
 #include "kit/vehicle/VehicleHooks.hpp"
 
-
 namespace furrow {
 
 class PhysicsWorld;
@@ -40,15 +39,15 @@ public:
     float rollInfluence = 0.1f;
     bool frontWheelDrive = false;
     bool rearWheelDrive = true;
-    float engineForce = 6000;   // newtons at full throttle, over all driven wheels
-    float brakeForce = 8000;    // newtons at full brake, over all wheels
-    float maxSteerAngle = 30;   // degrees
-    float maxSpeed = 120;       // km/h; the vehicle never goes faster
+    float engineForce = 6000;  // newtons at full throttle, over all driven wheels
+    float brakeForce = 8000;   // newtons at full brake, over all wheels
+    float maxSteerAngle = 30;  // degrees
+    float maxSpeed = 120;      // km/h; the vehicle never goes faster
     int gearCount = 5;
     float gearShiftDelay = 0.2f;
     bool useDamage = true;
-    float crashSpeed = 3;       // relative speed in m/s from which a contact is a crash
-    bool canControl = true;     // reads the mobile controls or the keyboard
+    float crashSpeed = 3;    // relative speed in m/s from which a contact is a crash
+    bool canControl = true;  // reads the mobile controls or the keyboard
 
     // Driver inputs.
     float throttle = 0;

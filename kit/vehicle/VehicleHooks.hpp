@@ -11,15 +11,15 @@ enum class SteeringMode { Buttons = 0, SteeringWheel = 1, Tilt = 2 };
 
 // The vehicle's optional sound and effect steps, each of which a game may skip.
 enum class VehicleEffect {
-    Turbo = 0,          // per frame
-    WindAndBrakeSound,  // per frame
-    GearShiftSound,     // in a gear change
-    SparkPool,          // damage set-up at start
-    Sparks,             // a collision asking for contact sparks
-    CrashSound,         // a collision
-    SkidMarks,          // per wheel, per physics step
-    FrictionAdjustment, // per wheel, per physics step
-    WheelAudio,         // per wheel, per physics step
+    Turbo = 0,           // per frame
+    WindAndBrakeSound,   // per frame
+    GearShiftSound,      // in a gear change
+    SparkPool,           // damage set-up at start
+    Sparks,              // a collision asking for contact sparks
+    CrashSound,          // a collision
+    SkidMarks,           // per wheel, per physics step
+    FrictionAdjustment,  // per wheel, per physics step
+    WheelAudio,          // per wheel, per physics step
 };
 constexpr int kVehicleEffectCount = 9;
 

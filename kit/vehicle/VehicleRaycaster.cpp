@@ -22,7 +22,8 @@ struct NotSelf final : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
+                                btVehicleRaycasterResult& result) {
     NotSelf cb(from, to, chassis_);
     world_->rayTest(from, to, cb);
     if (!cb.hasHit()) return nullptr;

@@ -9,7 +9,8 @@ namespace furrow {
 // Casts a vehicle's wheel rays, ignoring its own chassis and anything without contact response.
 class VehicleRaycaster final : public btVehicleRaycaster {
 public:
-    VehicleRaycaster(btCollisionWorld* world, const btCollisionObject* chassis) : world_(world), chassis_(chassis) {}
+    VehicleRaycaster(btCollisionWorld* world, const btCollisionObject* chassis)
+        : world_(world), chassis_(chassis) {}
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 

@@ -20,7 +20,7 @@ struct Contact {
     std::string other;     // the other collider's object
     std::string otherTag;
     std::uint64_t step;
-    float speed = 0;       // relative speed for collisions
+    float speed = 0;  // relative speed for collisions
 
     bool operator==(const Contact&) const = default;
 };
@@ -44,8 +44,8 @@ public:
 
 private:
     void Note(const char* phase, Collider& other) {
-        Entries().push_back(
-            {name(), phase, other.gameObject()->name, other.gameObject()->tag, Engine::Current()->physicsSteps()});
+        Entries().push_back({name(), phase, other.gameObject()->name, other.gameObject()->tag,
+                             Engine::Current()->physicsSteps()});
     }
 };
 

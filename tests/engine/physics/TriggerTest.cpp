@@ -82,8 +82,10 @@ TEST_F(TriggerTest, SwitchingEitherSideOffEndsThePairWithExit) {
         {"Gate", true, {"Hull", "Car"}},
     };
     auto set = [this](const Case& c, bool on) {
-        if (c.wholeObject) Find(c.path)->SetActive(on);
-        else Comp<BoxCollider>(c.path)->SetEnabled(on);
+        if (c.wholeObject)
+            Find(c.path)->SetActive(on);
+        else
+            Comp<BoxCollider>(c.path)->SetEnabled(on);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + (c.wholeObject ? " deactivated" : " collider disabled"));

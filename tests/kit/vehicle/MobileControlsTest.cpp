@@ -24,7 +24,8 @@ public:
         calls.push_back("start");
         sawWheelShown = m.steeringWheel->activeSelf();
         if (hideDriving) {
-            for (GameObject* g : {m.gasButton.get(), m.leftButton.get(), m.rightButton.get(), m.brakeButton.get()})
+            for (GameObject* g :
+                 {m.gasButton.get(), m.leftButton.get(), m.rightButton.get(), m.brakeButton.get()})
                 g->SetActive(false);
         }
     }
@@ -144,7 +145,8 @@ TEST_F(MobileControlsTest, StartHookRunsBeforeTheSetUpAndWhatItHidesStaysHidden)
     OpenControls();
     EXPECT_TRUE(hooks.sawWheelShown);  // the kit had not yet put the wheel away
     EXPECT_FALSE(Shown("steeringWheel"));
-    for (const char* b : {"gasButton", "leftButton", "rightButton", "brakeButton"}) EXPECT_FALSE(Shown(b)) << b;
+    for (const char* b : {"gasButton", "leftButton", "rightButton", "brakeButton"})
+        EXPECT_FALSE(Shown(b)) << b;
     EXPECT_EQ(hooks.calls.front(), "start");
 }
 

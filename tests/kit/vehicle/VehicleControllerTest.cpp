@@ -15,7 +15,8 @@ TEST_F(VehicleControllerTest, PullsOnlyWhileTheEngineRunsWithThrottleInput) {
         float throttleInput;
         bool moves;
     };
-    for (const Case c : {Case{false, 1, false}, Case{true, 0, false}, Case{true, 1, true}, Case{true, 0.5f, true}}) {
+    for (const Case c :
+         {Case{false, 1, false}, Case{true, 0, false}, Case{true, 1, true}, Case{true, 0.5f, true}}) {
         SCOPED_TRACE(testing::Message() << "running " << c.running << " throttle input " << c.throttleInput);
         Open("Drive");
         engine.RunFrames(25);  // settle on the suspension
