@@ -27,11 +27,11 @@ bool CornPickingLevel() {
 }  // namespace
 
 std::string LevelsTimer::FormatTime(float seconds) {
-    const double t = seconds > 0 ? static_cast<double>(seconds) : 0.0;
+    // Whole seconds first (halves away from zero), so the last half second of a minute reads
+    // "1:00" rather than "0:60"; a count carried below zero reads "0:00".
+    const double t = std::round(seconds > 0 ? static_cast<double>(seconds) : 0.0);
     const double minutes = std::floor(t / 60.0);
-    // std::round rounds halves away from zero, as the display format does.
-    const double rest = std::round(std::fmod(t, 60.0));
-    return fmt::format("{:.0f}:{:02.0f}", minutes, rest);
+    return fmt::format("{:.0f}:{:02.0f}", minutes, t - minutes * 60.0);
 }
 
 void LevelsTimer::Start() {

@@ -29,8 +29,8 @@ public:
     void levelCompCornPick();
     void makeItFalse();
 
-    // "{0:0}:{1:00}" of the whole minutes and the rest of the seconds, rounded half away from
-    // zero: 125.3 gives "2:05". Below zero reads "0:00".
+    // Minutes and two-digit seconds of the time rounded to whole seconds: 125.3 gives "2:05",
+    // 9.6 "0:10", 59.7 "1:00".
     static std::string FormatTime(float seconds);
 
     static void Register(Registry& r);

@@ -231,6 +231,19 @@ TEST_F(AttachTest, SprayerDetachReleasesItsJointAndOpensTheFinishOnlyAfterThePan
     }
 }
 
+TEST_F(AttachTest, DetachingTheCartSwapsTheModelsWithoutAClick) {
+    OpenAttach();
+    Swap(&GameController::activeTractorCultivator);  // its model stands for the attached cart here
+    Find("HUD/detachBtn")->SetActive(true);
+    const int clicks = Clicks();
+    Press("HUD/detachBtn/detachingCartFtn");
+    EXPECT_FALSE(Shown("tractorCultivator/cultivator_D"));
+    for (const char* s : {"farmer", "cart", "HUD/intstPanelGoGarage"}) EXPECT_TRUE(Shown(s)) << s;
+    EXPECT_FALSE(Shown("cartRider"));
+    EXPECT_FALSE(Shown("HUD/detachBtn"));
+    EXPECT_EQ(Clicks(), clicks);
+}
+
 TEST_F(AttachTest, LoweringInTheZoneBringsTheDetachButtonBack) {
     OpenAttach();
     Swap(&GameController::activeTractorSprayer);

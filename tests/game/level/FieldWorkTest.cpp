@@ -252,7 +252,6 @@ TEST_F(FieldWorkTest, WholeFieldObjectsReplaceThePatches) {
     EXPECT_EQ(Patches("cultFields"), 3);
     // Laid where the spawner stands, with no parent.
     EXPECT_EQ(GameObject::FindWithTag("cultFields")->parent(), nullptr);
-    Comp<Component>("CultTextChange");
     Find("CultTextChange")->SendMessage("ChangeTexture");
     engine->RunFrame();
     EXPECT_TRUE(Shown("wholeCultLand"));

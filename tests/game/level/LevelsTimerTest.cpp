@@ -45,7 +45,7 @@ TEST(LevelsTimerFormat, MinutesAndRoundedSeconds) {
         const char* text;
     };
     for (Row row : {Row{125.3f, "2:05"}, Row{9.6f, "0:10"}, Row{0.49f, "0:00"}, Row{300, "5:00"}, Row{60.4f, "1:00"},
-                    Row{59.7f, "0:60"}, Row{119.5f, "1:60"}, Row{600, "10:00"}, Row{-0.3f, "0:00"}})
+                    Row{59.7f, "1:00"}, Row{119.5f, "2:00"}, Row{59.4f, "0:59"}, Row{600, "10:00"}, Row{-0.3f, "0:00"}})
         EXPECT_EQ(LevelsTimer::FormatTime(row.seconds), row.text) << row.seconds;
 }
 
