@@ -235,7 +235,11 @@ void Engine::RunStarts() {
         Component* c = starts_[i];
         if (c == nullptr) continue;
         c->startQueued_ = false;
-        if (!c->onEnableCalled_ || c->started_) continue;
+        if (!c->onEnableCalled_ || c->started_ || c->destroying_) continue;
+        // An object destroyed before its first frame (a second copy of a singleton) never starts.
+        bool doomed = false;
+        for (const GameObject* g = c->gameObject_; g != nullptr && !doomed; g = g->parent_) doomed = g->destroying_;
+        if (doomed) continue;
         c->started_ = true;
         const Ref<Component> alive(c);  // Start may destroy its own object at once
         Guard(c, "Start", [c] { c->Start(); });

@@ -61,7 +61,8 @@ private:
         for (;;) {
             auto* next = current != nullptr ? new List(*current) : new List();
             change(*next);
-            if (list_.compare_exchange_weak(current, next, std::memory_order_acq_rel, std::memory_order_acquire)) {
+            if (list_.compare_exchange_weak(current, next, std::memory_order_acq_rel,
+                                            std::memory_order_acquire)) {
                 if (current != nullptr) Retire(current);
                 return;
             }
@@ -70,7 +71,8 @@ private:
     }
     void Retire(const List* old) {
         auto* r = new Retired{old, retired_.load(std::memory_order_relaxed)};
-        while (!retired_.compare_exchange_weak(r->next, r, std::memory_order_release, std::memory_order_relaxed)) {
+        while (!retired_.compare_exchange_weak(r->next, r, std::memory_order_release,
+                                               std::memory_order_relaxed)) {
         }
     }
 

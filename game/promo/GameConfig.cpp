@@ -4,7 +4,6 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "engine/app/Debug.hpp"
 #include "engine/core/Engine.hpp"
@@ -59,7 +58,8 @@ const GameConfig& GameConfig::Current() {
     static std::optional<std::filesystem::path> loadedFrom;
     static GameConfig current;
     Engine* engine = Engine::Current();
-    const std::filesystem::path file = engine != nullptr ? engine->FindAssetFile(kFileName) : std::filesystem::path();
+    const std::filesystem::path file =
+        engine != nullptr ? engine->FindAssetFile(kFileName) : std::filesystem::path();
     if (!loadedFrom || *loadedFrom != file) {
         loadedFrom = file;
         current = Load(file);

@@ -17,7 +17,7 @@ public:
     std::string videoAdsGameId;  // game id given to the video-ads package
     std::string gameStorePage;   // this game's own store page
     std::string developerPagePrefix;
-    std::string developerName;  // as the developer-page address writes it (blanks as '+')
+    std::string developerName;     // as the developer-page address writes it (blanks as '+')
     std::string appDetailsPrefix;  // a package id appended to it gives that app's store page
 
     std::string DeveloperPage() const { return developerPagePrefix + developerName; }

@@ -69,11 +69,15 @@ void MoreGames::SetContents() {
         const std::string_view p = pieces[i];
         if (p.empty()) continue;
         switch (i % 3) {
-            case 0: moregame_titles.emplace_back(p); break;
+            case 0:
+                moregame_titles.emplace_back(p);
+                break;
             case 1:
                 if (p.find("com.") != std::string_view::npos) moregame_url.emplace_back(p);
                 break;
-            default: moregame_des.emplace_back(p); break;
+            default:
+                moregame_des.emplace_back(p);
+                break;
         }
     }
 }
@@ -105,7 +109,8 @@ void MoreGames::SaveClickUrlIdx(int _idx) {
 
 void MoreGames::OpenEntry(int _idx) {
     if (_idx < 0 || static_cast<std::size_t>(_idx) >= moregame_url.size()) return;
-    Application::OpenURL(GameConfig::Current().appDetailsPrefix + moregame_url[static_cast<std::size_t>(_idx)]);
+    Application::OpenURL(GameConfig::Current().appDetailsPrefix +
+                         moregame_url[static_cast<std::size_t>(_idx)]);
     SaveClickUrlIdx(_idx);
 }
 

@@ -1,9 +1,14 @@
 #include "engine/core/Registry.hpp"
 #include "game/GameTypes.hpp"
 #include "game/promo/MoreGames.hpp"
+#include "game/promo/PanelMask.hpp"
 #include "game/promo/PurchaseHandler.hpp"
 #include "game/promo/QuitGameNormal.hpp"
+#include "game/promo/RateMoreGame.hpp"
+#include "game/promo/ScrollViewController.hpp"
 #include "game/promo/TavmoSdk.hpp"
+#include "game/promo/UISdkInterstitial.hpp"
+#include "game/promo/UISdkMoreGame.hpp"
 
 namespace furrow {
 
@@ -12,6 +17,11 @@ void RegisterPromoTypes(Registry& r) {
     PurchaseHandler::Register(r);
     MoreGames::Register(r);
     QuitGameNormal::Register(r);
+    RateMoreGame::Register(r);
+    UISdkInterstitial::Register(r);
+    ScrollViewController::Register(r);
+    UISdkMoreGame::Register(r);
+    PanelMask::Register(r);
 }
 
 }  // namespace furrow

@@ -175,15 +175,16 @@ void TavmoSdk::ShowVideoAd(Action handleFinished) {
 
 bool TavmoSdk::IsReady(std::string_view /*zoneID*/) { return VideoAds::IsReady(); }
 
-void TavmoSdk::ShowAd(std::string_view zoneID, Action handleFinished, Action handleSkipped, Action handleFailed,
-                      Action onContinue) {
+void TavmoSdk::ShowAd(std::string_view zoneID, Action handleFinished, Action handleSkipped,
+                      Action handleFailed, Action onContinue) {
     _handleFinished = std::move(handleFinished);
     _handleSkipped = std::move(handleSkipped);
     _handleFailed = std::move(handleFailed);
     _onContinue = std::move(onContinue);
     if (!IsReady(zoneID)) {
         Debug::LogWarning("Unable to show ad. The ad placement zone " +
-                          std::string(zoneID.empty() ? std::string_view("default") : zoneID) + " is not ready.");
+                          std::string(zoneID.empty() ? std::string_view("default") : zoneID) +
+                          " is not ready.");
         return;
     }
     Debug::Log("Showing ad now...");
@@ -275,7 +276,8 @@ void TavmoSdk::showToast(const std::string& msg) {
     // The task owns its own handle of the activity and gives it back on the UI thread.
     JavaRunnable task([mContext = activity, msg]() mutable {
         JavaClass toastClass(AndroidBridge::kToastClass);
-        JavaObject toast = toastClass.CallStaticObject("makeText", {mContext, msg, AndroidBridge::kLengthLong});
+        JavaObject toast =
+            toastClass.CallStaticObject("makeText", {mContext, msg, AndroidBridge::kLengthLong});
         if (toast) toast.Call("show");
         toast.Release();
         toastClass.Release();
@@ -323,7 +325,8 @@ void TavmoSdk::OnPaySuccess(const std::string& productId) {
 void TavmoSdk::PaySuccessOmbrel(const std::string& goodsAndOrder) {
     std::vector<std::string> pieces;
     std::size_t from = 0;
-    for (std::size_t at = goodsAndOrder.find(';'); at != std::string::npos; at = goodsAndOrder.find(';', from)) {
+    for (std::size_t at = goodsAndOrder.find(';'); at != std::string::npos;
+         at = goodsAndOrder.find(';', from)) {
         pieces.push_back(goodsAndOrder.substr(from, at - from));
         from = at + 1;
     }

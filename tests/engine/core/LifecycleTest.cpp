@@ -91,3 +91,19 @@ TEST_F(EngineTest, UpdateListCostsNothingForComponentsWithoutUpdate) {
 
 }  // namespace
 }  // namespace furrow::testing
+
+namespace furrow::testing {
+namespace {
+
+TEST_F(EngineTest, ObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+    Open("Lifecycle");
+    Object::Destroy(Find("A"));
+    journal().clear();
+    engine->RunFrame();
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "Start A"), 0);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "Start B"), 0);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "OnDestroy B"), 1);
+}
+
+}  // namespace
+}  // namespace furrow::testing

@@ -12,6 +12,8 @@ struct BadScene {
     const char* expected;  // part of the message after "file: "
 };
 
+void PrintTo(const BadScene& b, std::ostream* os) { *os << b.what; }
+
 class SceneFileTest : public EngineTest, public ::testing::WithParamInterface<BadScene> {
 protected:
     void SetUp() override {

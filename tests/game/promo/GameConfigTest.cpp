@@ -34,9 +34,9 @@ protected:
 
 TEST_F(GameConfigTest, TheShippedFileHasEveryValueAndNoError) {
     const GameConfig& cfg = GameConfig::Current();
-    for (const std::string* v : {&cfg.adUnitId, &cfg.adBannerId, &cfg.adVideoId, &cfg.videoAdsGameId,
-                                 &cfg.gameStorePage, &cfg.developerPagePrefix, &cfg.developerName,
-                                 &cfg.appDetailsPrefix})
+    for (const std::string* v :
+         {&cfg.adUnitId, &cfg.adBannerId, &cfg.adVideoId, &cfg.videoAdsGameId, &cfg.gameStorePage,
+          &cfg.developerPagePrefix, &cfg.developerName, &cfg.appDetailsPrefix})
         EXPECT_FALSE(v->empty());
     EXPECT_EQ(cfg.DeveloperPage(), cfg.developerPagePrefix + cfg.developerName);
     EXPECT_EQ(Errors(), "");
@@ -64,7 +64,8 @@ TEST_F(GameConfigTest, ABadFileGivesOneErrorLineNamingIt) {
 }
 
 TEST_F(GameConfigTest, MissingOrNonTextValuesAreNamedAndTheOthersRead) {
-    const auto file = Write("partial.json", R"({"adUnitId": "unit-1", "adVideoId": 7, "developerName": "Some+Name"})");
+    const auto file =
+        Write("partial.json", R"({"adUnitId": "unit-1", "adVideoId": 7, "developerName": "Some+Name"})");
     const GameConfig cfg = GameConfig::Load(file);
     EXPECT_EQ(cfg.adUnitId, "unit-1");
     EXPECT_EQ(cfg.developerName, "Some+Name");

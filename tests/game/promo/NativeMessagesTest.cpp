@@ -35,9 +35,10 @@ TEST_F(NativeMessagesTest, PaymentMessagesRaisePaySuccessWithTheGoodsId) {
         const char* text;
         std::vector<std::string> raised;
     };
-    for (const Row& r : {Row{"OnPaySuccess", "coins_big", {"coins_big"}}, Row{"PaySuccessOmbrel", "a;b;c", {"a"}},
-                         Row{"PaySuccessOmbrel", "a", {}}, Row{"PaySuccessOmbrel", ";", {""}},
-                         Row{"PaySuccessOmbrel", "goods;", {"goods"}}, Row{"PaySuccessOmbrel", "", {}}}) {
+    for (const Row& r :
+         {Row{"OnPaySuccess", "coins_big", {"coins_big"}}, Row{"PaySuccessOmbrel", "a;b;c", {"a"}},
+          Row{"PaySuccessOmbrel", "a", {}}, Row{"PaySuccessOmbrel", ";", {""}},
+          Row{"PaySuccessOmbrel", "goods;", {"goods"}}, Row{"PaySuccessOmbrel", "", {}}}) {
         paid.clear();
         Send(r.method, r.text);
         EXPECT_EQ(paid, r.raised) << r.method << " " << r.text;
@@ -60,9 +61,9 @@ TEST_F(NativeMessagesTest, TestPaySucCountsCoinsInAToast) {
     Send("TestPaySuc", "whatever");
     Send("TestPaySuc", "");
     AndroidBridge::WaitForUiThread();
-    EXPECT_EQ(AndroidBridge::toasts(), (std::vector<ToastRecord>{{"get total coin===100", 1},
-                                                                 {"get total coin===200", 1},
-                                                                 {"get total coin===300", 1}}));
+    EXPECT_EQ(AndroidBridge::toasts(),
+              (std::vector<ToastRecord>{
+                  {"get total coin===100", 1}, {"get total coin===200", 1}, {"get total coin===300", 1}}));
 }
 
 TEST_F(NativeMessagesTest, ProductLookups) {
@@ -91,7 +92,8 @@ TEST_F(NativeMessagesTest, RateAppOpensTheRunningAppsStorePage) {
     const auto live = AndroidBridge::liveHandles();
     TavmoSdk::Instance->RateApp();
     ASSERT_EQ(engine->openedUrls().size(), 1u);
-    EXPECT_EQ(engine->openedUrls()[0], GameConfig::Current().appDetailsPrefix + engine->config().appIdentifier);
+    EXPECT_EQ(engine->openedUrls()[0],
+              GameConfig::Current().appDetailsPrefix + engine->config().appIdentifier);
     EXPECT_EQ(AndroidBridge::liveHandles(), live);
 }
 

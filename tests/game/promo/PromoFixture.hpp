@@ -36,11 +36,15 @@ public:
     }
     // The grant a button's handler hands over.
     static TavmoSdk::Action GrantFor(std::string label) {
-        return [label] { Grants().push_back({label, std::this_thread::get_id(), Engine::Current()->frameCount()}); };
+        return [label] {
+            Grants().push_back({label, std::this_thread::get_id(), Engine::Current()->frameCount()});
+        };
     }
     void Watch() { TavmoSdk::ShowVideoAd(GrantFor("button")); }
 
-    static void Register(Registry& r) { r.Type<RewardProbe>("RewardProbe").Method("Watch", &RewardProbe::Watch); }
+    static void Register(Registry& r) {
+        r.Type<RewardProbe>("RewardProbe").Method("Watch", &RewardProbe::Watch);
+    }
 };
 
 // A fresh process and engine for each test, with the game's types and the promo fixtures.

@@ -166,21 +166,25 @@ TEST_P(PackageResultTest, OnlyAFinishedVideoPays) {
     EXPECT_EQ(AdsSimulator::showCount(Video::RewardedVideo), 0);  // not retried on the plug-in
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gateway, PackageResultTest,
-    ::testing::Values(Outcome{"Failed", ShowResult::Failed, LogLevel::Error, "The ad failed to be shown.", 0},
-                      Outcome{"Skipped", ShowResult::Skipped, LogLevel::Warning,
-                              "The ad was skipped before reaching the end.", 0},
-                      Outcome{"Finished", ShowResult::Finished, LogLevel::Info, "The ad was successfully shown.", 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gateway, PackageResultTest,
+                         ::testing::Values(Outcome{"Failed", ShowResult::Failed, LogLevel::Error,
+                                                   "The ad failed to be shown.", 0},
+                                           Outcome{"Skipped", ShowResult::Skipped, LogLevel::Warning,
+                                                   "The ad was skipped before reaching the end.", 0},
+                                           Outcome{"Finished", ShowResult::Finished, LogLevel::Info,
+                                                   "The ad was successfully shown.", 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(GatewayTest, ShowAdWhileNotReadyWarnsWithTheZoneAndStillReplacesTheHandlers) {
     OpenStarted();
     int finished = 0, continued = 0;
-    TavmoSdk::ShowAd("", [&] { ++finished; }, {}, {}, [&] { ++continued; });
+    TavmoSdk::ShowAd(
+        "", [&] { ++finished; }, {}, {}, [&] { ++continued; });
     TavmoSdk::ShowAd("bonusZone");
-    EXPECT_EQ(LogCount(LogLevel::Warning, "Unable to show ad. The ad placement zone default is not ready."), 1u);
-    EXPECT_EQ(LogCount(LogLevel::Warning, "Unable to show ad. The ad placement zone bonusZone is not ready."), 1u);
+    EXPECT_EQ(LogCount(LogLevel::Warning, "Unable to show ad. The ad placement zone default is not ready."),
+              1u);
+    EXPECT_EQ(LogCount(LogLevel::Warning, "Unable to show ad. The ad placement zone bonusZone is not ready."),
+              1u);
     TavmoSdk::HandleShowResult(ShowResult::Finished);
     EXPECT_EQ(finished, 0);  // the second call stored none
     EXPECT_EQ(continued, 0);
@@ -190,8 +194,9 @@ TEST_F(GatewayTest, ShowAdWhileNotReadyWarnsWithTheZoneAndStillReplacesTheHandle
 TEST_F(GatewayTest, AnUnknownResultRunsOnlyTheContinuation) {
     OpenStarted();
     std::vector<std::string> ran;
-    TavmoSdk::ShowAd("z", [&] { ran.push_back("finished"); }, [&] { ran.push_back("skipped"); },
-                     [&] { ran.push_back("failed"); }, [&] { ran.push_back("continue"); });
+    TavmoSdk::ShowAd(
+        "z", [&] { ran.push_back("finished"); }, [&] { ran.push_back("skipped"); },
+        [&] { ran.push_back("failed"); }, [&] { ran.push_back("continue"); });
     const std::size_t lines = engine->logLines().size();
     TavmoSdk::HandleShowResult(static_cast<ShowResult>(7));
     EXPECT_EQ(ran, (std::vector<std::string>{"continue"}));
@@ -261,7 +266,7 @@ TEST_F(GatewayTest, ASecondGatewayRenamesAndRemovesItselfWithoutASecondStartUp) 
 
     Open("PromoGatewaySecond");
     EXPECT_EQ(engine->FindByPath("Gateway"), nullptr);  // renamed at once
-    EXPECT_EQ(RootsNamed("TavmoSdk"), 1u);             // the copy is on its way out
+    EXPECT_EQ(RootsNamed("TavmoSdk"), 1u);              // the copy is on its way out
     engine->RunFrames(3);
 
     EXPECT_EQ(TavmoSdk::Instance.get(), first);
@@ -291,7 +296,8 @@ TEST_F(GatewayTest, OpenMoreGameOpensThePrefixFollowedByTheName) {
     OpenStarted();
     TavmoSdk::Instance->OpenMoreGame();
     ASSERT_FALSE(engine->openedUrls().empty());
-    EXPECT_EQ(engine->openedUrls().back(), "https://play.google.com/store/apps/developer?id=Example+Game+Studio");
+    EXPECT_EQ(engine->openedUrls().back(),
+              "https://play.google.com/store/apps/developer?id=Example+Game+Studio");
 }
 
 // --- toast ------------------------------------------------------------------------------------
@@ -325,8 +331,8 @@ TEST_P(ToastFailureTest, AFailingBridgeCallShowsNothingReachesNoCallerAndRelease
 }
 
 INSTANTIATE_TEST_SUITE_P(Gateway, ToastFailureTest,
-                         ::testing::Values("com.furrow.engine.GameActivity", "currentActivity", "runOnUiThread",
-                                           "android.widget.Toast", "makeText", "show"),
+                         ::testing::Values("com.furrow.engine.GameActivity", "currentActivity",
+                                           "runOnUiThread", "android.widget.Toast", "makeText", "show"),
                          [](const auto& p) {
                              std::string n = p.param;
                              for (char& c : n)
