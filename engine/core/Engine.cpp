@@ -210,8 +210,10 @@ void Engine::RunFrames(int n) {
 
 void Engine::RunFor(double seconds) {
     const double until = time_ + seconds;
-    // At a time scale near zero the clock barely moves; unscaled time bounds the wait.
-    while (time_ + kEps < until && !quitRequested_) RunFrame();
+    // At a time scale near zero the game clock barely moves; the unscaled clock bounds the wait
+    // so that a paused game cannot turn a second into a million frames.
+    const double realUntil = unscaledTime_ + seconds;
+    while (time_ + kEps < until && unscaledTime_ + kEps < realUntil && !quitRequested_) RunFrame();
 }
 
 void Engine::SetTimeScale(float s) {

@@ -104,7 +104,8 @@ public:
     // --- frames --------------------------------------------------------------
     void RunFrame();
     void RunFrames(int n);
-    // Runs frames until the scaled clock has advanced by seconds (within 1e-9).
+    // Runs frames until the scaled clock has advanced by seconds (within 1e-9), or the unscaled
+    // clock has, whichever comes first (so a paused game still ends the wait).
     void RunFor(double seconds);
     std::uint64_t frameCount() const { return frameCount_; }
     bool quitRequested() const { return quitRequested_; }

@@ -35,6 +35,28 @@
 #include "game/level/waterEffect.hpp"
 #include "game/level/waterSprayTexChange.hpp"
 #include "game/level/wheatandcorn.hpp"
+// Fuel, water and unloading stations.
+#include "game/level/FuelingTractor1.hpp"
+#include "game/level/fillWaterTrig.hpp"
+#include "game/level/removeBags.hpp"
+
+// Workers, walkers and guide arrows.
+#include "game/level/ArrowGuide.hpp"
+#include "game/level/LoadWheatGuide.hpp"
+#include "game/level/PatrolBehavior.hpp"
+#include "game/level/PickerManager.hpp"
+#include "game/level/farmerPickSetter.hpp"
+#include "game/level/harvestArrowGuide.hpp"
+#include "game/level/horseArrowGuide.hpp"
+#include "game/level/patrolArrowGuide.hpp"
+#include "game/level/sellwheatGuide.hpp"
+// Combine harvester and horse cart.
+#include "game/level/H_headMove.hpp"
+#include "game/level/destroyChecker.hpp"
+#include "game/level/harvesterChecker.hpp"
+#include "game/level/horseAnimations.hpp"
+#include "game/level/horseControlChecker.hpp"
+#include "game/level/reelerRotate.hpp"
 
 namespace furrow {
 
@@ -75,6 +97,27 @@ void RegisterLevelTypes(Registry& r) {
     camFly::Register(r);
     cameraSetterCorn::Register(r);
     WaypointCues::Register(r);
+    // Fuel, water and unloading stations.
+    FuelingTractor1::Register(r);
+    fillWaterTrig::Register(r);
+    removeBags::Register(r);
+    // Workers, walkers and guide arrows.
+    PickerManager::Register(r);
+    farmerPickSetter::Register(r);
+    PatrolBehavior::Register(r);
+    ArrowGuide::Register(r);
+    LoadWheatGuide::Register(r);
+    sellwheatGuide::Register(r);
+    harvestArrowGuide::Register(r);
+    horseArrowGuide::Register(r);
+    patrolArrowGuide::Register(r);
+    // Combine harvester and horse cart.
+    H_headMove::Register(r);
+    reelerRotate::Register(r);
+    harvesterChecker::Register(r);
+    destroyChecker::Register(r);
+    horseAnimations::Register(r);
+    horseControlChecker::Register(r);
 }
 
 }  // namespace furrow
