@@ -11,7 +11,8 @@
 
 namespace furrow {
 
-class AdsCallbackThread;
+class TaskThread;
+using AdsCallbackThread = TaskThread;
 class AdsDriver;
 class Engine;
 

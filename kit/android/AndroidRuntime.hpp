@@ -15,7 +15,8 @@ namespace furrow {
 
 class AndroidDriver;
 class Engine;
-class UiThread;
+class TaskThread;
+using UiThread = TaskThread;
 struct JavaInstance;
 
 // The simulated Android side of one engine: the Java classes the bridge knows, the activity,

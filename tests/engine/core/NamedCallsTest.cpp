@@ -149,3 +149,17 @@ TEST_F(NamedCallsTest, RoutineAwaitsAsyncLoadProgressToNinetyPercentThenDone) {
 
 }  // namespace
 }  // namespace furrow::testing
+
+namespace furrow::testing {
+namespace {
+
+TEST_F(EngineTest, RunForEndsOnTheUnscaledClockWhilePaused) {
+    Open("Second");
+    engine->SetTimeScale(0.000001f);
+    const auto frames = engine->frameCount();
+    engine->RunFor(1.0);
+    EXPECT_EQ(engine->frameCount() - frames, 60u);
+}
+
+}  // namespace
+}  // namespace furrow::testing

@@ -1,12 +1,12 @@
-#include "kit/ads/AdsCallbackThread.hpp"
+#include "engine/core/TaskThread.hpp"
 
 namespace furrow {
 
-AdsCallbackThread::AdsCallbackThread() : thread_([this] { Run(); }), id_(thread_.get_id()) {}
+TaskThread::TaskThread() : thread_([this] { Run(); }), id_(thread_.get_id()) {}
 
-AdsCallbackThread::~AdsCallbackThread() { Stop(); }
+TaskThread::~TaskThread() { Stop(); }
 
-void AdsCallbackThread::Post(std::function<void()> task) {
+void TaskThread::Post(std::function<void()> task) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return;
@@ -15,25 +15,26 @@ void AdsCallbackThread::Post(std::function<void()> task) {
     wake_.notify_one();
 }
 
-void AdsCallbackThread::WaitIdle() {
+void TaskThread::WaitIdle() {
+    if (IsCurrent()) return;
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return tasks_.empty() && !busy_; });
 }
 
-void AdsCallbackThread::Stop() {
+void TaskThread::Stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable() && !IsCurrent()) thread_.join();
 }
 
-void AdsCallbackThread::Run() {
+void TaskThread::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-        if (tasks_.empty()) break;  // stopping, and nothing left
+        if (tasks_.empty()) break;
         std::function<void()> task = std::move(tasks_.front());
         tasks_.pop_front();
         busy_ = true;
@@ -44,7 +45,6 @@ void AdsCallbackThread::Run() {
         busy_ = false;
         if (tasks_.empty()) idle_.notify_all();
     }
-    busy_ = false;
     idle_.notify_all();
 }
 
