@@ -77,6 +77,7 @@ std::optional<std::string> Timeline::Format(const TraceEvent& e, Mode mode) {
             if (mode == Mode::Brief && !e.changed) return std::nullopt;
             return "volume " + T::Number(e.number);
         case TraceKind::Note:
+            if (mode == Mode::Brief && !e.changed) return std::nullopt;
             return std::string(e.subject) + " " + std::string(e.detail);
     }
     return std::nullopt;

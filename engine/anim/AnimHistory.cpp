@@ -6,6 +6,8 @@
 namespace furrow {
 
 void AnimHistory::Record(const Component& owner, std::string line) {
+    // A cue repeated every frame (a gait cross-faded each frame) is not news to a reader.
+    const bool repeat = size() > 0 && (*this)[size() - 1] == line;
     Engine* e = Engine::Current();
     if (e != nullptr && e->trace().Listening()) {
         const std::string detail = owner.name() + ": " + line;
@@ -15,6 +17,7 @@ void AnimHistory::Record(const Component& owner, std::string line) {
         ev.subject = "anim";
         ev.detail = detail;
         ev.object = &owner;
+        ev.changed = !repeat;
         e->trace().Emit(ev);
     }
     if (lines_.size() < kCapacity) {
