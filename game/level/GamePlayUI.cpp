@@ -271,6 +271,8 @@ void GamePlayUI::ChangeHorseControlFtn() {
 
 void GamePlayUI::EngineOn() {
     Ref<VehicleController> vehicle = VehicleAdditions::instance;
+    // Pressed in the frame a vehicle is shown, before it has started: nothing to start yet.
+    if (!vehicle) return;
     VehicleAdditions::StartEngineFtn(*vehicle);
     EngineOffBtn->SetActive(true);
     EngineOnBtn->SetActive(false);
@@ -280,7 +282,7 @@ void GamePlayUI::EngineOn() {
 
 void GamePlayUI::EngineOff() {
     Ref<VehicleController> vehicle = VehicleAdditions::instance;
-    if (!vehicle->engineRunning) return;
+    if (!vehicle || !vehicle->engineRunning) return;
     VehicleAdditions::KillEngine(*vehicle);
     EngineOffBtn->SetActive(false);
     EngineOnBtn->SetActive(true);

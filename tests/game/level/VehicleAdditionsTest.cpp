@@ -209,14 +209,19 @@ TEST_F(VehicleAdditionsTest, BrakeTractorFreezesTheCurrentVehicleWithoutClick) {
     EXPECT_NEAR((Find("Tractor")->transform()->position() - held).magnitude(), 0, 1e-4);
 }
 
-TEST_F(VehicleAdditionsTest, EngineButtonsWithoutAVehicleReportTheEmptyReference) {
+TEST_F(VehicleAdditionsTest, EngineButtonsWithoutAVehicleDoNothing) {
+    // A press in the frame a vehicle is shown comes before it has started and published itself.
     Open("LevelFrame");
+    ASSERT_FALSE(VehicleAdditions::instance);
+    Press("HUD/GamePlayGUI/EngineOnBtn");
     Object::DestroyImmediate(Find("Tractor"));
     engine->RunFrame();
     ASSERT_FALSE(VehicleAdditions::instance);
     Press("HUD/GamePlayGUI/EngineOnBtn");
-    EXPECT_GE(ErrorLines(), 1);
-    EXPECT_TRUE(Shown("HUD/GamePlayGUI/EngineOnBtn"));  // stopped before any change
+    Find("HUD/GamePlayGUI/EngineOffBtn")->SetActive(true);
+    Press("HUD/GamePlayGUI/EngineOffBtn");
+    EXPECT_EQ(ErrorLines(), 0);
+    EXPECT_TRUE(Shown("HUD/GamePlayGUI/EngineOnBtn"));
 }
 
 // --- horse levels ------------------------------------------------------------
