@@ -40,8 +40,10 @@ void AddCommon(CLI::App* cmd, Settings& s, const char* timelineDefault) {
         ->check(CLI::IsMember({"full", "brief", "none"}));
     cmd->add_flag("--realtime", s.realtime, "pace frames at wall-clock speed");
     cmd->add_option("--assets", s.assets, "the assets folder (default: the project's)")->type_name("DIR");
-    cmd->add_option("--extra-assets", s.extraAssets, "a further folder of scenes and templates")
-        ->type_name("DIR");
+    // One folder per flag (repeat it for more), so a script named after it is not taken for a folder.
+    cmd->add_option("--extra-assets", s.extraAssets, "a further folder of scenes and templates (repeatable)")
+        ->type_name("DIR")
+        ->allow_extra_args(false);
 }
 
 furrow::PlayerOptions OptionsFrom(const Settings& s, furrow::Timeline::Mode defaultMode) {
