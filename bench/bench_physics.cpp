@@ -111,11 +111,6 @@ void BM_DrivingScene(benchmark::State& state) {
     RegisterVehicleTypes(Registry::Global());
     EngineConfig cfg;
     Engine engine(cfg);
-    std::unique_ptr<EngineSystem> own;
-    if (PhysicsWorld::Of(engine) == nullptr) {
-        own = CreatePhysicsWorld(engine);
-        engine.AddSystem(own.get());
-    }
     PhysicsWorld& world = *PhysicsWorld::Of(engine);
     BuildScene(engine);
     engine.RunFrames(600);  // settle: every pair, manifold and pool has been made
@@ -144,7 +139,6 @@ void BM_DrivingScene(benchmark::State& state) {
     state.counters["engine_vs_step"] = bullet > 0 ? (static_cast<double>(wall) - bullet) / bullet : 0;
     state.counters["allocs_per_frame"] = f > 0 ? static_cast<double>(allocs) / f : 0;
     state.counters["vehicle_kmh"] = engine.FindByPath("Car")->GetComponent<VehicleController>()->speed();
-    if (own) engine.RemoveSystem(own.get());
 }
 BENCHMARK(BM_DrivingScene)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "tests/player/FixtureHud.cpp"
 #include "tests/player/FixtureOffer.cpp"
 #include "tests/player/FixtureTimer.cpp"
+#include "tests/player/FixtureWorld.cpp"
 #include "tests/player/FixtureZone.cpp"
 
 namespace {
@@ -47,28 +48,12 @@ Script TenMinutes() {
 PlayerOptions Options() {
     PlayerOptions o;
     o.extraAssetDirs = {std::filesystem::path(FURROW_SOURCE_DIR) / "tests/fixtures/player"};
-    o.configureBackends = [](PlayerBackends& b, Engine&) {
-        b.currentVehicle = []() -> Component* { return FindObjectOfType<FixtureCar>(); };
-        b.vehicleSpeed = [](Component& v) { return static_cast<FixtureCar&>(v).speedKmh; };
-        b.setVehicleInputs = [](Component& v, const DriveInputs& in) {
-            auto& car = static_cast<FixtureCar&>(v);
-            car.throttle = in.throttle;
-            car.brake = in.brake;
-            car.steer = in.steer;
-        };
-        b.setVideoReady = [](bool ready) { FixtureOffer::ads().ready = ready; };
-        b.setVideoResult = [](int result) { FixtureOffer::ads().result = result; };
-    };
+    o.configureBackends = [](PlayerBackends& b, Engine&) { FixtureWorld::UseFixtureBackends(b); };
     return o;
 }
 
 void BM_PlayerTenMinuteSession(benchmark::State& state) {
-    Registry& r = Registry::Global();
-    FixtureHud::Register(r);
-    FixtureTimer::Register(r);
-    FixtureOffer::Register(r);
-    FixtureZone::Register(r);
-    FixtureCar::Register(r);
+    FixtureWorld::RegisterTypes();
     const Script script = TenMinutes();
     const PlayerOptions options = Options();
     std::ostringstream sink;

@@ -3,7 +3,6 @@
 #include <variant>
 
 #include "engine/core/Engine.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 #include "game/frontend/DeviceClock.hpp"
 #include "player/Player.hpp"
 #include "player/PlayerBackends.hpp"
@@ -31,10 +30,6 @@ PlaySession::PlaySession(const PlayerOptions& options, std::ostream& out) : time
     if (options.savePath.empty()) tempStore_.emplace("furrow-play");
     engine_ =
         std::make_unique<Engine>(ConfigFor(options, tempStore_ ? tempStore_->path() : options.savePath));
-    if (PhysicsWorld::Of(*engine_) == nullptr) {
-        physics_ = CreatePhysicsWorld(*engine_);
-        engine_->AddSystem(physics_.get());
-    }
     if (options.fixedCalendar) {
         Engine* e = engine_.get();
         DeviceClock::SetSource([e] {
@@ -55,10 +50,6 @@ PlaySession::~PlaySession() {
     // The runner and timeline listen to the engine's trace; the store file goes after the engine closes it.
     runner_.reset();
     timeline_.Detach();
-    if (physics_) {
-        engine_->RemoveSystem(physics_.get());
-        physics_.reset();
-    }
     engine_.reset();
     if (pinnedCalendar_) DeviceClock::SetSource({});
 }

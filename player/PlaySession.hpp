@@ -36,7 +36,6 @@ private:
     std::optional<TempFile> tempStore_;
     std::unique_ptr<Engine> engine_;
     // The physics system, when the engine does not bring its own.
-    std::unique_ptr<EngineSystem> physics_;
     bool pinnedCalendar_ = false;
     Timeline timeline_;
     std::unique_ptr<ScriptRunner> runner_;

@@ -20,15 +20,7 @@ void MainMenu::Start() {
     // switches to the keyboard type).
     VehicleSettings::Instance().controllerType = ControllerType::Mobile;
 
-    controlMode = PlayerPrefs::GetString(Key::controlMode, Value::tilt);
-    if (controlMode == Value::tilt) {
-        ShowTick(tiltTick);
-        PlayerPrefs::SetString(Key::controlMode, Value::tilt);
-    } else if (controlMode == Value::steering) {
-        ShowTick(steerTick);
-    } else if (controlMode == Value::buttons) {
-        ShowTick(buttonsTick);
-    }
+    controlMode = ScreenRules::ReadControlMode({steerTick, tiltTick, buttonsTick});
 
     const std::string sounds = PlayerPrefs::GetString(Key::sounds);
     if (sounds == Value::soundOff) {
@@ -58,12 +50,6 @@ void MainMenu::Update() {
     else showQuitDlgFtn();
 }
 
-void MainMenu::ShowTick(const Ref<GameObject>& tick) {
-    steerTick->SetActive(tick == steerTick);
-    tiltTick->SetActive(tick == tiltTick);
-    buttonsTick->SetActive(tick == buttonsTick);
-}
-
 void MainMenu::ShowSound(bool on) {
     SoundOnBtn->SetActive(on);
     SoundOffBtn->SetActive(!on);
@@ -91,23 +77,11 @@ void MainMenu::XButton() {
     ButtonPack->SetActive(true);
 }
 
-void MainMenu::SteeringBtnFtn() {
-    PlayerPrefs::SetString(Key::controlMode, Value::steering);
-    ShowTick(steerTick);
-    ButtonClick::PlayClick();
-}
+void MainMenu::SteeringBtnFtn() { ScreenRules::ChooseControlMode(Value::steering, {steerTick, tiltTick, buttonsTick}); }
 
-void MainMenu::TiltBtnFtn() {
-    PlayerPrefs::SetString(Key::controlMode, Value::tilt);
-    ShowTick(tiltTick);
-    ButtonClick::PlayClick();
-}
+void MainMenu::TiltBtnFtn() { ScreenRules::ChooseControlMode(Value::tilt, {steerTick, tiltTick, buttonsTick}); }
 
-void MainMenu::ButtonsBtnFtn() {
-    PlayerPrefs::SetString(Key::controlMode, Value::buttons);
-    ShowTick(buttonsTick);
-    ButtonClick::PlayClick();
-}
+void MainMenu::ButtonsBtnFtn() { ScreenRules::ChooseControlMode(Value::buttons, {steerTick, tiltTick, buttonsTick}); }
 
 void MainMenu::soundOnFtn() {
     PlayerPrefs::SetString(Key::sounds, Value::soundOff);

@@ -56,7 +56,6 @@ public:
     static void Register(Registry& r);
 
 private:
-    void ShowTick(const Ref<GameObject>& tick);
     void ShowSound(bool on);
 
     std::string controlMode;

@@ -53,6 +53,35 @@ bool ScreenRules::FlagSet(std::string_view key) {
     return PlayerPrefs::GetString(key) == SavedState::Value::flagTrue;
 }
 
+namespace {
+void ShowControlTick(std::string_view mode, const ScreenRules::ControlTicks& t) {
+    using Value = SavedState::Value;
+    const Ref<GameObject>* tick = mode == Value::tilt       ? &t.tilt
+                                  : mode == Value::steering ? &t.steer
+                                  : mode == Value::buttons  ? &t.buttons
+                                                            : nullptr;
+    if (tick == nullptr) return;
+    t.steer->SetActive(tick == &t.steer);
+    t.tilt->SetActive(tick == &t.tilt);
+    t.buttons->SetActive(tick == &t.buttons);
+}
+}  // namespace
+
+std::string ScreenRules::ReadControlMode(const ControlTicks& ticks) {
+    using Key = SavedState::Key;
+    using Value = SavedState::Value;
+    std::string mode = PlayerPrefs::GetString(Key::controlMode, Value::tilt);
+    ShowControlTick(mode, ticks);
+    if (mode == Value::tilt) PlayerPrefs::SetString(Key::controlMode, Value::tilt);
+    return mode;
+}
+
+void ScreenRules::ChooseControlMode(std::string_view mode, const ControlTicks& ticks) {
+    PlayerPrefs::SetString(SavedState::Key::controlMode, mode);
+    ShowControlTick(mode, ticks);
+    ButtonClick::PlayClick();
+}
+
 void ScreenRules::ShowOnlyGlow(std::span<const Ref<GameObject>> glows, std::size_t chosen) {
     for (std::size_t i = 0; i < glows.size(); ++i) glows[i]->SetActive(i == chosen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Core.hpp"
@@ -39,6 +40,18 @@ public:
 
     // A choice shown by glows: the chosen glow shown, every other hidden, in table order.
     static void ShowOnlyGlow(std::span<const Ref<GameObject>> glows, std::size_t chosen);
+
+    // The control-mode ticks of the main menu's settings and of the control screen.
+    struct ControlTicks {
+        const Ref<GameObject>& steer;
+        const Ref<GameObject>& tilt;
+        const Ref<GameObject>& buttons;
+    };
+    // Reads "ControlMode" with the default "Tilt" (writing "Tilt" back), shows its tick (none for
+    // an unknown mode) and returns it.
+    static std::string ReadControlMode(const ControlTicks& ticks);
+    // A mode button: saved, its tick shown, the click.
+    static void ChooseControlMode(std::string_view mode, const ControlTicks& ticks);
 
     // Makes the button on an object usable or not.
     static void SetUsable(const Ref<GameObject>& holder, bool usable);

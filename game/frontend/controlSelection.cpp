@@ -30,41 +30,15 @@ void controlSelection::Update() {
     }
 }
 
-void controlSelection::ShowTick(const Ref<GameObject>& tick) {
-    steerTick->SetActive(tick == steerTick);
-    tiltTick->SetActive(tick == tiltTick);
-    buttonsTick->SetActive(tick == buttonsTick);
-}
-
 void controlSelection::controlSelect() {
-    controlMode = PlayerPrefs::GetString(Key::controlMode, Value::tilt);
-    if (controlMode == Value::tilt) {
-        ShowTick(tiltTick);
-        PlayerPrefs::SetString(Key::controlMode, Value::tilt);
-    } else if (controlMode == Value::steering) {
-        ShowTick(steerTick);
-    } else if (controlMode == Value::buttons) {
-        ShowTick(buttonsTick);
-    }
+    controlMode = ScreenRules::ReadControlMode({steerTick, tiltTick, buttonsTick});
 }
 
-void controlSelection::SteeringBtnFtn() {
-    PlayerPrefs::SetString(Key::controlMode, Value::steering);
-    ShowTick(steerTick);
-    ButtonClick::PlayClick();
-}
+void controlSelection::SteeringBtnFtn() { ScreenRules::ChooseControlMode(Value::steering, {steerTick, tiltTick, buttonsTick}); }
 
-void controlSelection::TiltBtnFtn() {
-    PlayerPrefs::SetString(Key::controlMode, Value::tilt);
-    ShowTick(tiltTick);
-    ButtonClick::PlayClick();
-}
+void controlSelection::TiltBtnFtn() { ScreenRules::ChooseControlMode(Value::tilt, {steerTick, tiltTick, buttonsTick}); }
 
-void controlSelection::ButtonsBtnFtn() {
-    PlayerPrefs::SetString(Key::controlMode, Value::buttons);
-    ShowTick(buttonsTick);
-    ButtonClick::PlayClick();
-}
+void controlSelection::ButtonsBtnFtn() { ScreenRules::ChooseControlMode(Value::buttons, {steerTick, tiltTick, buttonsTick}); }
 
 void controlSelection::nextBtnFtn() {
     const int level = PlayerPrefs::GetInt(Key::currentLevel);

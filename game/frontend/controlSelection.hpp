@@ -37,7 +37,6 @@ public:
 
 private:
     Routine LoadAsync(int sceneIndex);
-    void ShowTick(const Ref<GameObject>& tick);
 
     std::string controlMode;
 };

@@ -44,16 +44,10 @@ Outcome FreshRun() {
     cfg.frameTime = 0.02;
     cfg.extraAssetDirs = {FURROW_SOURCE_DIR "/tests/fixtures/physics"};
     Engine engine(cfg);
-    std::unique_ptr<EngineSystem> own;
-    if (PhysicsWorld::Of(engine) == nullptr) {
-        own = CreatePhysicsWorld(engine);
-        engine.AddSystem(own.get());
-    }
     Outcome o = RunPile(engine);
     // The same engine again: the world is rebuilt for the new scene.
     Outcome again = RunPile(engine);
     EXPECT_EQ(o, again);
-    if (own) engine.RemoveSystem(own.get());
     return o;
 }
 

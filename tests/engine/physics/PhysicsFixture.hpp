@@ -55,13 +55,6 @@ protected:
     void SetUp() override {
         ContactLog::Register(Registry::Global());
         ContactLog::Entries().clear();
-        if (PhysicsWorld::Of(engine) == nullptr) {
-            own = CreatePhysicsWorld(engine);
-            engine.AddSystem(own.get());
-        }
-    }
-    void TearDown() override {
-        if (own) engine.RemoveSystem(own.get());
     }
     static EngineConfig Config() {
         EngineConfig cfg;
@@ -93,7 +86,6 @@ protected:
     }
 
     Engine engine{Config()};
-    std::unique_ptr<EngineSystem> own;
 };
 
 }  // namespace furrow::physics_test

@@ -31,15 +31,9 @@ protected:
         TavmoSdk::ResetProcessState();
         LevelTest::SetUp();
         Cruise::Register(Registry::Global());
-        if (PhysicsWorld::Of(*engine) == nullptr) {
-            physics_ = CreatePhysicsWorld(*engine);
-            engine->AddSystem(physics_.get());
-        }
     }
     void TearDown() override {
-        if (physics_) engine->RemoveSystem(physics_.get());
         LevelTest::TearDown();
-        physics_.reset();
         TavmoSdk::ResetProcessState();
     }
     // Frames until the physics has taken n more steps.
@@ -59,7 +53,6 @@ protected:
     bool Frozen(const std::string& path) const { return Comp<Rigidbody>(path)->isKinematic; }
 
 private:
-    std::unique_ptr<EngineSystem> physics_;
 };
 
 }  // namespace furrow::leveltest

@@ -1,6 +1,5 @@
 #include "LevelFixture.hpp"
 
-#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/GameTypes.hpp"
 #include "game/level/ButtonClick.hpp"
@@ -19,10 +18,6 @@ void LevelTest::SetUp() {
     cfg.assetsDir = FURROW_SOURCE_DIR "/assets";
     cfg.extraAssetDirs = {FURROW_SOURCE_DIR "/tests/fixtures/game"};
     engine = std::make_unique<Engine>(cfg);
-    if (PhysicsWorld::Of(*engine) == nullptr) {
-        physics = CreatePhysicsWorld(*engine);
-        engine->AddSystem(physics.get());
-    }
     listener_ = engine->trace().Subscribe([this](const TraceEvent& e) {
         if (e.kind == TraceKind::Audio && e.subject == "click") ++clicks_;
     });
@@ -30,9 +25,7 @@ void LevelTest::SetUp() {
 
 void LevelTest::TearDown() {
     engine->trace().Unsubscribe(listener_);
-    if (physics) engine->RemoveSystem(physics.get());
     engine.reset();
-    physics.reset();
     VehicleSettings::Reset();
 }
 

@@ -36,7 +36,6 @@ protected:
     int ErrorLines() const;
 
     std::unique_ptr<Engine> engine;
-    std::unique_ptr<EngineSystem> physics;
 
 private:
     int clicks_ = 0;

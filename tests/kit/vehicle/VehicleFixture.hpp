@@ -22,10 +22,6 @@ protected:
         RegisterVehicleTypes(Registry::Global());
         VehicleSettings::Reset();
         VehicleHooks::Install(nullptr);
-        if (PhysicsWorld::Of(engine) == nullptr) {
-            own = CreatePhysicsWorld(engine);
-            engine.AddSystem(own.get());
-        }
         listener = engine.trace().Subscribe([this](const TraceEvent& e) {
             if (e.kind == TraceKind::Note && e.subject == "vehicle") notes.emplace_back(e.detail);
         });
@@ -34,7 +30,6 @@ protected:
         engine.trace().Unsubscribe(listener);
         VehicleHooks::Install(nullptr);
         VehicleSettings::Reset();
-        if (own) engine.RemoveSystem(own.get());
     }
     static EngineConfig Config() {
         EngineConfig cfg;
@@ -71,7 +66,6 @@ protected:
     }
 
     Engine engine{Config()};
-    std::unique_ptr<EngineSystem> own;
     int listener = 0;
     std::vector<std::string> notes;
     VehicleController* car = nullptr;
