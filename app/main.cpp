@@ -52,7 +52,7 @@ furrow::PlayerOptions OptionsFrom(const Settings& s, furrow::Timeline::Mode defa
     for (const auto& d : s.extraAssets) o.extraAssetDirs.emplace_back(d);
     o.savePath = s.save;
     o.platform =
-        s.platform == "desktop" ? furrow::RuntimePlatform::Desktop : furrow::RuntimePlatform::Android;
+        s.platform == "desktop" ? furrow::Platform::Desktop : furrow::Platform::Android;
     o.seed = s.seed;
     o.fps = s.fps;
     o.timeline = s.timeline.empty() ? defaultMode : *furrow::Timeline::ParseMode(s.timeline);

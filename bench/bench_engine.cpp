@@ -1,4 +1,4 @@
-// Frame cost of the engine core: a scene of 300 components with Update.
+// Frame cost of the engine core: a scene of 300 components with OnFrame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -30,8 +30,8 @@ class Spinner : public Component {
 public:
     float angle = 0;
     static void Register(Registry& r) { r.Type<Spinner>("BenchSpinner"); }
-    void Update() override {
-        angle += 90.0f * Time::deltaTime();
+    void OnFrame() override {
+        angle += 90.0f * Time::Delta();
         transform()->localRotation = Quaternion::Euler(0, angle, 0);
     }
 };
@@ -40,8 +40,8 @@ void BM_Frame300Updates(benchmark::State& state) {
     Spinner::Register(Registry::Global());
     EngineConfig cfg;
     Engine engine(cfg);
-    for (int i = 0; i < 300; ++i) engine.CreateGameObject("S" + std::to_string(i))->AddComponent<Spinner>();
-    engine.RunFrames(10);  // past Start and list growth
+    for (int i = 0; i < 300; ++i) engine.CreateObject("S" + std::to_string(i))->AddComponent<Spinner>();
+    engine.RunFrames(10);  // past OnStart and list growth
     long frames = 0;
     const long before = allocations.load();
     const auto start = std::chrono::steady_clock::now();

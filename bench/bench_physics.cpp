@@ -57,8 +57,8 @@ namespace {
 
 using namespace furrow;
 
-GameObject* Box(Engine& e, const std::string& name, Vector3 at, Vector3 size, float mass) {
-    GameObject* g = e.CreateGameObject(name);
+SceneObject* Box(Engine& e, const std::string& name, Vector3 at, Vector3 size, float mass) {
+    SceneObject* g = e.CreateObject(name);
     g->transform()->localPosition = at;
     if (mass > 0) g->AddComponent<Rigidbody>()->mass = mass;
     g->AddComponent<BoxCollider>()->size = size;
@@ -67,7 +67,7 @@ GameObject* Box(Engine& e, const std::string& name, Vector3 at, Vector3 size, fl
 
 void BuildScene(Engine& e) {
     Box(e, "Ground", {0, -0.5f, 0}, {400, 1, 400}, 0);
-    GameObject* car = Box(e, "Car", {0, 1.3f, -20}, {2, 1, 4}, 800);
+    SceneObject* car = Box(e, "Car", {0, 1.3f, -20}, {2, 1, 4}, 800);
     auto* v = car->AddComponent<VehicleController>();
     v->engineRunning = true;
     v->canControl = false;
@@ -81,18 +81,18 @@ void BuildScene(Engine& e) {
         if (i % 2 == 0) {
             Box(e, "Crate" + std::to_string(i), {x, 0.5f, z}, {1, 1, 1}, 10);
         } else {
-            GameObject* b = e.CreateGameObject("Ball" + std::to_string(i));
+            SceneObject* b = e.CreateObject("Ball" + std::to_string(i));
             b->transform()->localPosition = {x, 0.5f, z};
             b->AddComponent<Rigidbody>()->mass = 5;
             b->AddComponent<SphereCollider>();
         }
     }
-    GameObject* a = Box(e, "Cart", {-40, 0.5f, 0}, {2, 1, 2}, 50);
-    GameObject* b = Box(e, "Load", {-40, 1.6f, 0}, {1, 1, 1}, 10);
+    SceneObject* a = Box(e, "Cart", {-40, 0.5f, 0}, {2, 1, 2}, 50);
+    SceneObject* b = Box(e, "Load", {-40, 1.6f, 0}, {1, 1, 1}, 10);
     a->AddComponent<FixedJoint>()->connectedBody = b->GetComponent<Rigidbody>();
     // Triggers on the car's path and beside it.
     for (int i = 0; i < 6; ++i) {
-        GameObject* t = e.CreateGameObject("Trigger" + std::to_string(i));
+        SceneObject* t = e.CreateObject("Trigger" + std::to_string(i));
         t->transform()->localPosition = {12.0f * static_cast<float>(i % 3) - 12.0f, 1,
                                          12.0f * static_cast<float>(i / 3) - 6.0f};
         auto* c = t->AddComponent<BoxCollider>();

@@ -1,6 +1,6 @@
 #include "player/ArrivalProbe.hpp"
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/physics/Collider.hpp"
 
@@ -10,9 +10,9 @@ void ArrivalProbe::OnTriggerEnter(Collider& other) { Touch(other); }
 void ArrivalProbe::OnTriggerStay(Collider& other) { Touch(other); }
 
 void ArrivalProbe::Touch(Collider& other) {
-    const GameObject* t = target.get();
+    const SceneObject* t = target.get();
     if (t == nullptr || !other.isTrigger) return;
-    for (const GameObject* g = other.gameObject(); g != nullptr; g = g->parent()) {
+    for (const SceneObject* g = other.sceneObject(); g != nullptr; g = g->parent()) {
         if (g == t) {
             arrived = true;
             return;

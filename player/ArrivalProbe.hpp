@@ -10,7 +10,7 @@ class Registry;
 // trigger collider of the target (on it or under it), entering or already there.
 class ArrivalProbe : public Component {
 public:
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     bool arrived = false;
 
     void OnTriggerEnter(Collider& other) override;

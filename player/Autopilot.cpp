@@ -1,9 +1,11 @@
+#include <algorithm>
+#include <numbers>
 #include "player/Autopilot.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/SphereCollider.hpp"
@@ -19,7 +21,7 @@ DriveInputs Autopilot::Toward(Vector3 position, Vector3 forward, Vector3 target,
     // Signed angle from the heading to the target on the ground; positive to the right (+X of +Z).
     const float cross = forward.z * dx - forward.x * dz;
     const float dot = forward.x * dx + forward.z * dz;
-    const float angle = std::atan2(cross, dot) * Mathf::Rad2Deg;
+    const float angle = std::atan2(cross, dot) * (180.0f / std::numbers::pi_v<float>);
     in.steer = std::clamp(angle / kFullLockDegrees, -1.0f, 1.0f);
     // Slow down near the target and in sharp turns, so the last metre is not overshot.
     const float turn = 1 - 0.6f * std::fabs(in.steer);
@@ -39,7 +41,7 @@ float Autopilot::GroundDistance(Vector3 a, Vector3 b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-bool Autopilot::InsideTriggerOf(Vector3 point, const GameObject& target) {
+bool Autopilot::InsideTriggerOf(Vector3 point, const SceneObject& target) {
     for (Collider* c : target.GetComponentsInChildren<Collider>(false)) {
         if (!c->isTrigger || !c->enabled()) continue;
         const Transform* t = c->transform();

@@ -4,7 +4,7 @@
 
 namespace furrow {
 
-class GameObject;
+class SceneObject;
 
 // The `drive to` driver: steers toward a point on the ground and holds a speed, slowing as it nears.
 struct Autopilot {
@@ -18,7 +18,7 @@ struct Autopilot {
     // Distance on the ground plane (height differences between a vehicle's origin and a marker do not count).
     static float GroundDistance(Vector3 a, Vector3 b);
     // Whether the point lies inside an enabled trigger collider on target or under it (active objects only).
-    static bool InsideTriggerOf(Vector3 point, const GameObject& target);
+    static bool InsideTriggerOf(Vector3 point, const SceneObject& target);
 };
 
 }  // namespace furrow

@@ -7,8 +7,8 @@ namespace furrow {
 
 bool ClickRule::IsClick(const TraceEvent& e) {
     if (e.kind != TraceKind::Audio) return false;
-    if (const auto* c = dynamic_cast<const Component*>(e.object); c != nullptr && c->gameObject() != nullptr)
-        return c->gameObject()->name == kClickPlayer;
+    if (const auto* c = dynamic_cast<const Component*>(e.object); c != nullptr && c->sceneObject() != nullptr)
+        return c->sceneObject()->name == kClickPlayer;
     // Without the source object, the last name of its path.
     const std::size_t slash = e.detail.rfind('/');
     return (slash == std::string_view::npos ? e.detail : e.detail.substr(slash + 1)) == kClickPlayer;

@@ -35,7 +35,7 @@ PlaySession::PlaySession(const PlayerOptions& options, std::ostream& out) : time
         DeviceClock::SetSource([e] {
             // 2027-01-01 00:00:00 UTC
             return DeviceClock::TimePoint(std::chrono::seconds(1798761600)) +
-                   std::chrono::seconds(static_cast<long long>(e->unscaledTime()));
+                   std::chrono::seconds(static_cast<long long>(e->unscaledNow()));
         });
         pinnedCalendar_ = true;
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
 #include "kit/ads/AdFormat.hpp"
@@ -36,13 +36,13 @@ public:
     }
     VehicleController* Current() const {
         for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-            if (VehicleController* v = it->get(); v != nullptr && v->isActiveAndEnabled()) return v;
+            if (VehicleController* v = it->get(); v != nullptr && v->activeAndEnabled()) return v;
         }
         return nullptr;
     }
 
 private:
-    void Walk(const GameObject& go) {
+    void Walk(const SceneObject& go) {
         if (!go.activeSelf() || go.destroying()) return;
         for (const auto& c : go.components()) {
             if (c->typeInfo() != type_ || !c->enabled()) continue;

@@ -19,7 +19,7 @@ struct PlayerOptions {
     std::vector<std::filesystem::path> extraAssetDirs;
     // The saved store; empty: a fresh temporary store per script, removed afterwards.
     std::filesystem::path savePath;
-    RuntimePlatform platform = RuntimePlatform::Android;
+    Platform platform = Platform::Android;
     std::uint32_t seed = 1;
     int fps = 60;
     Timeline::Mode timeline = Timeline::Mode::None;

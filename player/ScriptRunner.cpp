@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/store/PlayerPrefs.hpp"
+#include "engine/store/KeyStore.hpp"
 #include "engine/store/Store.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
@@ -55,7 +55,7 @@ std::string ValueText(const StoreValue& v) {
 }
 
 template <class T>
-T* OnOrUnder(GameObject* go) {
+T* OnOrUnder(SceneObject* go) {
     if (T* t = go->GetComponent<T>()) return t;
     return go->GetComponentInChildren<T>(true);
 }
@@ -90,7 +90,7 @@ ScriptRunner::ScriptRunner(Engine& engine, PlayerBackends backends, Timeline& ti
 
 ScriptRunner::~ScriptRunner() = default;
 
-std::string ScriptRunner::Stamp() const { return fmt::format("{:.3f}", engine_.time()); }
+std::string ScriptRunner::Stamp() const { return fmt::format("{:.3f}", engine_.now()); }
 
 SelectorResolver::Result ScriptRunner::Find(const Selector& s) const {
     return SelectorResolver::Resolve(engine_, s);
@@ -102,7 +102,7 @@ void ScriptRunner::Frame() {
     if (realtime_ && !paced_) {
         paced_ = true;
         wallStart_ = std::chrono::steady_clock::now();
-        unscaledAtWallStart_ = engine_.unscaledTime();
+        unscaledAtWallStart_ = engine_.unscaledNow();
     }
     engine_.RunFrame();
     ++frames_;
@@ -111,20 +111,20 @@ void ScriptRunner::Frame() {
     if (realtime_) {
         const auto due =
             wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                             std::chrono::duration<double>(engine_.unscaledTime() - unscaledAtWallStart_));
+                             std::chrono::duration<double>(engine_.unscaledNow() - unscaledAtWallStart_));
         std::this_thread::sleep_until(due);
     }
 }
 
 bool ScriptRunner::ClockPassed(double scaledStart, double unscaledStart, double seconds) const {
-    return engine_.time() - scaledStart + kClockEps >= seconds ||
-           engine_.unscaledTime() - unscaledStart + kClockEps >= seconds;
+    return engine_.now() - scaledStart + kClockEps >= seconds ||
+           engine_.unscaledNow() - unscaledStart + kClockEps >= seconds;
 }
 
 template <class Fn>
 void ScriptRunner::RunFramesFor(double seconds, Fn&& each) {
-    const double t0 = engine_.time();
-    const double u0 = engine_.unscaledTime();
+    const double t0 = engine_.now();
+    const double u0 = engine_.unscaledNow();
     while (!ClockPassed(t0, u0, seconds) && !engine_.quitRequested()) {
         if (!each()) return;
         Frame();
@@ -136,7 +136,7 @@ void ScriptRunner::RunFramesFor(double seconds, Fn&& each) {
 Outcome ScriptRunner::Run(const Command& c) {
     using K = Command::Kind;
     paced_ = false;  // pacing starts afresh with each command: time spent between commands is not caught up
-    if (c.IsInput() && c.kind != K::Tap && c.kind != K::Dropdown) timeline_.Line(engine_.time(), c.Text());
+    if (c.IsInput() && c.kind != K::Tap && c.kind != K::Dropdown) timeline_.Line(engine_.now(), c.Text());
     Outcome o;
     switch (c.kind) {
         case K::Launch:
@@ -146,16 +146,16 @@ Outcome ScriptRunner::Run(const Command& c) {
             o = Launch(c, false);
             break;
         case K::SetInt:
-            PlayerPrefs::SetInt(c.name, static_cast<int>(c.integer));
+            KeyStore::SetInt(c.name, static_cast<int>(c.integer));
             break;
         case K::SetFloat:
-            PlayerPrefs::SetFloat(c.name, static_cast<float>(c.number));
+            KeyStore::SetFloat(c.name, static_cast<float>(c.number));
             break;
         case K::SetText:
-            PlayerPrefs::SetString(c.name, c.text.value_or(""));
+            KeyStore::SetText(c.name, c.text.value_or(""));
             break;
         case K::ClearSave:
-            PlayerPrefs::DeleteAll();
+            KeyStore::DeleteAll();
             break;
         case K::Seed:
             Random::InitState(static_cast<std::uint32_t>(c.integer));
@@ -244,7 +244,7 @@ Outcome ScriptRunner::Run(const Command& c) {
 void ScriptRunner::NoteQuit() {
     if (engine_.quitRequested() && !quitShown_) {
         quitShown_ = true;
-        timeline_.Line(engine_.time(), "quit");
+        timeline_.Line(engine_.now(), "quit");
     }
 }
 
@@ -274,8 +274,8 @@ Outcome ScriptRunner::Launch(const Command& c, bool byIndex) {
 }
 
 Outcome ScriptRunner::WaitUntil(const Command& c) {
-    const double t0 = engine_.time();
-    const double u0 = engine_.unscaledTime();
+    const double t0 = engine_.now();
+    const double u0 = engine_.unscaledNow();
     Evaluation e;
     do {
         // A game that quit runs no more frames; the condition is still tested once.
@@ -293,14 +293,14 @@ Outcome ScriptRunner::Tap(const Command& c) {
     const std::string expected = "tap " + ScriptText::Word(c.selector.Text());
     auto found = Find(c.selector);
     if (found.object == nullptr) return Outcome::Failed(expected, found.missing);
-    GameObject* go = found.object;
+    SceneObject* go = found.object;
     const std::string path = go->Path();
     if (!go->activeInHierarchy()) return Outcome::Failed(expected, path + " hidden");
     auto* button = go->GetComponent<Button>();
     if (button == nullptr) return Outcome::Failed(expected, "no button on " + path);
     if (!button->interactable) return Outcome::Failed(expected, path + " not interactable");
     if (!button->enabled()) return Outcome::Failed(expected, "the button on " + path + " disabled");
-    timeline_.Line(engine_.time(), c.Text());
+    timeline_.Line(engine_.now(), c.Text());
     button->Press();
     return Outcome::Ok();
 }
@@ -309,7 +309,7 @@ Outcome ScriptRunner::Dropdown(const Command& c) {
     const std::string expected = c.Text();
     auto found = Find(c.selector);
     if (found.object == nullptr) return Outcome::Failed(expected, found.missing);
-    GameObject* go = found.object;
+    SceneObject* go = found.object;
     const std::string path = go->Path();
     if (!go->activeInHierarchy()) return Outcome::Failed(expected, path + " hidden");
     auto* d = go->GetComponent<furrow::Dropdown>();
@@ -317,7 +317,7 @@ Outcome ScriptRunner::Dropdown(const Command& c) {
     if (!d->interactable || !d->enabled()) return Outcome::Failed(expected, path + " not interactable");
     if (c.integer >= static_cast<long long>(d->options.size()))
         return Outcome::Failed(expected, std::to_string(d->options.size()) + " options on " + path);
-    timeline_.Line(engine_.time(), c.Text());
+    timeline_.Line(engine_.now(), c.Text());
     d->SetValue(static_cast<int>(c.integer));
     return Outcome::Ok();
 }
@@ -340,11 +340,11 @@ Outcome ScriptRunner::DriveTo(const Command& c) {
     if (current == nullptr) return Outcome::Failed(expected, missing);
     auto found = Find(c.selector);
     if (found.object == nullptr) return Outcome::Failed(expected, found.missing);
-    const Ref<GameObject> target(found.object);
+    const Ref<SceneObject> target(found.object);
     const Ref<Component> vehicle(current);
     // The physics says when the vehicle is inside one of the target's triggers; the centre test covers a
     // vehicle without colliders.
-    const Ref<ArrivalProbe> probe(vehicle->gameObject()->AddComponent<ArrivalProbe>());
+    const Ref<ArrivalProbe> probe(vehicle->sceneObject()->AddComponent<ArrivalProbe>());
     probe->target = target.get();
     auto arrivedNow = [&] {
         const Vector3 p = vehicle->transform()->position();
@@ -415,7 +415,7 @@ Outcome ScriptRunner::Stop(const Command& c) {
         if (!vehicle) return false;
         if (const std::uint64_t steps = engine_.physicsSteps() - lastStep; steps > 0) {
             const Vector3 p = vehicle->transform()->position();
-            const double seconds = static_cast<double>(steps) * engine_.fixedDeltaTime();
+            const double seconds = static_cast<double>(steps) * engine_.stepDelta();
             moving = static_cast<float>(Autopilot::GroundDistance(p, last) / seconds * 3.6);
             last = p;
             lastStep += steps;
@@ -446,13 +446,13 @@ Outcome ScriptRunner::Expect(const Command& c, bool negate) {
 
 ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
     using K = Condition::Kind;
-    auto object = [&](GameObject*& go) -> std::optional<Evaluation> {
+    auto object = [&](SceneObject*& go) -> std::optional<Evaluation> {
         auto found = Find(c.selector);
         go = found.object;
         if (go == nullptr) return Unknown(found.missing);
         return std::nullopt;
     };
-    GameObject* go = nullptr;
+    SceneObject* go = nullptr;
     switch (c.kind) {
         case K::Shown:
         case K::Hidden: {
@@ -554,7 +554,7 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             std::string missing;
             Component* v = Vehicle(&missing);
             if (v == nullptr) return Holds(false, missing);
-            GameObject* car = v->gameObject();
+            SceneObject* car = v->sceneObject();
             return Holds(car == go, car ? car->Path() : "no current vehicle");
         }
         case K::Clicks: {
@@ -574,7 +574,7 @@ Outcome ScriptRunner::Print(const Command& c) {
         out_ << line << " " << found.missing << "\n";
         return Outcome::Ok();
     }
-    GameObject* go = found.object;
+    SceneObject* go = found.object;
     line += " " + go->Path() + (go->activeInHierarchy() ? " shown" : " hidden");
     if (!go->activeSelf()) line += " self-inactive";
     if (go->tag != "Untagged") line += " tag " + ScriptText::Word(go->tag);
@@ -605,7 +605,7 @@ Outcome ScriptRunner::PrintKeys() {
 
 Outcome ScriptRunner::PrintUi() {
     std::vector<std::string> lines;
-    std::function<void(GameObject*)> walk = [&](GameObject* go) {
+    std::function<void(SceneObject*)> walk = [&](SceneObject* go) {
         if (!go->activeInHierarchy() || go->destroying()) return;
         std::string s;
         if (auto* t = go->GetComponent<Text>(); t != nullptr && t->IsDrawn())
@@ -625,7 +625,7 @@ Outcome ScriptRunner::PrintUi() {
         if (!s.empty()) lines.push_back("  " + go->Path() + s);
         for (const auto& ch : go->children()) walk(ch.get());
     };
-    for (GameObject* root : engine_.Roots()) walk(root);
+    for (SceneObject* root : engine_.Roots()) walk(root);
     out_ << Stamp() << " ui" << (lines.empty() ? " (nothing shown)" : "") << "\n";
     for (const auto& l : lines) out_ << l << "\n";
     return Outcome::Ok();

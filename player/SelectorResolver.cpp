@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -12,7 +12,7 @@ namespace furrow {
 namespace {
 
 template <class Fn>
-bool Walk(GameObject* go, Fn& fn) {
+bool Walk(SceneObject* go, Fn& fn) {
     if (go->destroying()) return false;
     if (fn(go)) return true;
     for (const auto& ch : go->children()) {
@@ -24,7 +24,7 @@ bool Walk(GameObject* go, Fn& fn) {
 // Every object of the loaded scenes in scene order, until fn returns true.
 template <class Fn>
 void ForEachObject(const Engine& engine, Fn&& fn) {
-    for (GameObject* root : engine.Roots()) {
+    for (SceneObject* root : engine.Roots()) {
         if (Walk(root, fn)) return;
     }
 }
@@ -33,7 +33,7 @@ void ForEachObject(const Engine& engine, Fn&& fn) {
 Component* FirstOfClass(const Engine& engine, const std::string& cls) {
     Component* inactive = nullptr;
     Component* found = nullptr;
-    ForEachObject(engine, [&](GameObject* go) {
+    ForEachObject(engine, [&](SceneObject* go) {
         for (const auto& c : go->components()) {
             if (c->destroying() || c->typeInfo() == nullptr || c->typeInfo()->name != cls) continue;
             if (go->activeInHierarchy()) {
@@ -57,7 +57,7 @@ SelectorResolver::Result SelectorResolver::Resolve(const Engine& engine, const S
             if (r.object == nullptr) r.missing = "no object " + s.first;
             return r;
         case Selector::Kind::Tag:
-            ForEachObject(engine, [&](GameObject* go) {
+            ForEachObject(engine, [&](SceneObject* go) {
                 if (go->tag != s.first || !go->activeInHierarchy()) return false;
                 r.object = go;
                 return true;
@@ -67,7 +67,7 @@ SelectorResolver::Result SelectorResolver::Resolve(const Engine& engine, const S
         case Selector::Kind::Type: {
             Component* c = FirstOfClass(engine, s.first);
             if (c != nullptr)
-                r.object = c->gameObject();
+                r.object = c->sceneObject();
             else
                 r.missing = "no component of class " + s.first;
             return r;
@@ -105,16 +105,16 @@ SelectorResolver::Result SelectorResolver::Resolve(const Engine& engine, const S
                     "field " + s.first + "." + s.second + " has " + std::to_string(refs.size()) + " elements";
                 return r;
             }
-            r.object = ComponentOn<GameObject>(refs[i]);
+            r.object = ComponentOn<SceneObject>(refs[i]);
             if (r.object == nullptr || r.object->destroying()) {
                 r.object = nullptr;
-                r.missing = "field " + s.Text().substr(6) + " on " + c->gameObject()->Path() + " is empty";
+                r.missing = "field " + s.Text().substr(6) + " on " + c->sceneObject()->Path() + " is empty";
             }
             return r;
         }
         case Selector::Kind::Button: {
-            GameObject* other = nullptr;
-            ForEachObject(engine, [&](GameObject* go) {
+            SceneObject* other = nullptr;
+            ForEachObject(engine, [&](SceneObject* go) {
                 for (const auto& c : go->components()) {
                     auto* b = dynamic_cast<Button*>(c.get());
                     if (b == nullptr || b->destroying() || !b->onClick.Binds(s.second, s.first)) continue;

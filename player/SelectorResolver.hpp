@@ -6,14 +6,14 @@
 namespace furrow {
 
 class Engine;
-class GameObject;
+class SceneObject;
 
 // Finds the object a selector names in the loaded scenes (the active scene first, then the persistent one),
 // in scene order. Inactive objects count; where several match, an active one comes first.
 class SelectorResolver {
 public:
     struct Result {
-        GameObject* object = nullptr;
+        SceneObject* object = nullptr;
         // Why nothing matched ("no object HUD/Pause", "no component of class Foo", ...).
         std::string missing;
     };

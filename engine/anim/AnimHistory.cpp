@@ -13,7 +13,7 @@ void AnimHistory::Record(const Component& owner, std::string line) {
         const std::string detail = owner.name() + ": " + line;
         TraceEvent ev{};
         ev.kind = TraceKind::Note;
-        ev.time = e->time();
+        ev.time = e->now();
         ev.subject = "anim";
         ev.detail = detail;
         ev.object = &owner;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Debug.hpp"
+#include "engine/app/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
 
@@ -16,7 +16,7 @@ bool Animation::HasClip(const std::string& name) const {
 
 bool Animation::Known(const std::string& name) const {
     if (HasClip(name)) return true;
-    Debug::LogWarning(
+    Log::Warning(
         fmt::format("The animation state {} could not be played because it couldn't be found!", name));
     return false;
 }
@@ -33,7 +33,7 @@ bool Animation::CrossFade(const std::string& name, float fadeLength) {
     if (!Known(name)) return false;
     if (current_ != name) {
         fadingOut_ = current_;
-        fadeEndsAt_ = Engine::Current()->time() + static_cast<double>(std::max(0.0f, fadeLength));
+        fadeEndsAt_ = Engine::Current()->now() + static_cast<double>(std::max(0.0f, fadeLength));
     }
     current_ = name;
     history_.Record(*this, fmt::format("crossfade {} {}", name, fadeLength));
@@ -56,7 +56,7 @@ void Animation::Stop(const std::string& name) {
 bool Animation::IsPlaying(const std::string& name) const {
     if (name.empty()) return false;
     if (name == current_) return true;
-    return name == fadingOut_ && Engine::Current()->time() < fadeEndsAt_;
+    return name == fadingOut_ && Engine::Current()->now() < fadeEndsAt_;
 }
 
 void Animation::OnEnable() {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Debug.hpp"
+#include "engine/app/Log.hpp"
 #include "engine/core/Registry.hpp"
 
 namespace furrow {
@@ -71,7 +71,7 @@ void Animator::ResetTrigger(const std::string& name) {
 
 bool Animator::KnownState(const std::string& name) const {
     if (states.empty() || std::find(states.begin(), states.end(), name) != states.end()) return true;
-    Debug::LogWarning(
+    Log::Warning(
         fmt::format("Animator.GotoState: State could not be found: {} on {}", name, this->name()));
     return false;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <numbers>
 #include "engine/audio/AudioSource.hpp"
 
 #include <algorithm>
@@ -5,17 +7,17 @@
 #include <limits>
 #include <string>
 
-#include "engine/app/Debug.hpp"
+#include "engine/app/Log.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
-#include "engine/core/Mathf.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/MathFunctions.hpp"
 #include "engine/core/Registry.hpp"
 
 namespace furrow {
 
-float AudioSource::volume() const { return Mathf::Clamp01(volume_); }
+float AudioSource::volume() const { return std::clamp(volume_, 0.0f, 1.0f); }
 
-void AudioSource::SetVolume(float v) { volume_ = Mathf::Clamp01(v); }
+void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
 float AudioSource::EffectiveVolume(float volumeScale) const {
     if (mute) return 0;
@@ -23,8 +25,8 @@ float AudioSource::EffectiveVolume(float volumeScale) const {
 }
 
 bool AudioSource::CanPlay() const {
-    if (isActiveAndEnabled()) return true;
-    Debug::LogWarning("Can not play a disabled audio source");
+    if (activeAndEnabled()) return true;
+    Log::Warning("Can not play a disabled audio source");
     return false;
 }
 
@@ -32,7 +34,7 @@ double AudioSource::EndOf(const AudioClip& c) const {
     // A pitch of zero holds the sound forever; a negative one plays it backwards, as long.
     const float speed = std::fabs(pitch);
     if (speed == 0) return std::numeric_limits<double>::infinity();
-    return Engine::Current()->unscaledTime() + static_cast<double>(c.length / speed);
+    return Engine::Current()->unscaledNow() + static_cast<double>(c.length / speed);
 }
 
 void AudioSource::Play() {
@@ -45,7 +47,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (oneShot == nullptr) {
-        Debug::LogError("PlayOneShot was called with a null AudioClip.");
+        Log::Error("PlayOneShot was called with a null AudioClip.");
         return;
     }
     if (!CanPlay()) return;
@@ -59,7 +61,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    const double now = Engine::Current()->unscaledTime();
+    const double now = Engine::Current()->unscaledNow();
     if (playing_ && (loop || now < clipEndsAt_)) return true;
     return now < oneShotEndsAt_;
 }
@@ -67,10 +69,10 @@ bool AudioSource::isPlaying() const {
 void AudioSource::Record(const AudioClip& c, float volumeScale) const {
     Engine* e = Engine::Current();
     if (!e->trace().Listening()) return;
-    const std::string path = gameObject()->Path();
+    const std::string path = sceneObject()->Path();
     TraceEvent ev{};
     ev.kind = TraceKind::Audio;
-    ev.time = e->time();
+    ev.time = e->now();
     ev.subject = c.name;
     ev.detail = path;
     ev.number = EffectiveVolume(volumeScale);

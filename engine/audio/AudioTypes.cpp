@@ -1,6 +1,6 @@
 #include "engine/EngineTypes.hpp"
 #include "engine/audio/AudioClip.hpp"
-#include "engine/audio/AudioListener.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
@@ -10,7 +10,6 @@ namespace furrow {
 void RegisterAudioTypes(Registry& r) {
     Engine::RegisterAssetKind<AudioClip>("AudioClip");
     AudioSource::Register(r);
-    AudioListener::Register(r);
 }
 
 }  // namespace furrow

@@ -1,12 +1,12 @@
 #include "engine/core/CallList.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 
 namespace furrow {
 
-void CallList::Invoke() const {
+void CallList::Fire() const {
     Engine* e = Engine::Current();
     // Copy: a handler may rebind or destroy the button that holds this list.
     const std::vector<PersistentCall> snapshot = calls;
@@ -14,12 +14,12 @@ void CallList::Invoke() const {
         Object* target = call.target.get();
         if (target == nullptr) {
             if (call.target.wasSet())
-                e->Log(LogLevel::Error, "MissingReferenceException: the target of " + call.targetType + "." +
-                                            call.method + " is destroyed");
+                e->WriteLog(LogLevel::Error, "empty reference: the target of " + call.targetType + "." + call.method +
+                                            " is destroyed");
             continue;
         }
         if (call.info == nullptr) {
-            if (auto* go = dynamic_cast<GameObject*>(target)) go->SetActive(call.arg.b);
+            if (auto* go = dynamic_cast<SceneObject*>(target)) go->SetActive(call.arg.b);
             continue;
         }
         auto* c = dynamic_cast<Component*>(target);
@@ -54,7 +54,7 @@ MethodArg ArgFrom(const nlohmann::json& j, ArgKind kind, LoadContext& ctx) {
         case ArgKind::Object: {
             if (j.is_null()) return MethodArg::Obj(nullptr);
             if (!j.is_string()) throw FieldError("argument expects an object path, got " + j.dump());
-            return MethodArg::Obj(ComponentOn<GameObject>(ctx.ResolvePath(j.get<std::string>())));
+            return MethodArg::Obj(ComponentOn<SceneObject>(ctx.ResolvePath(j.get<std::string>())));
         }
     }
     return {};
@@ -79,10 +79,10 @@ void FieldTraits<CallList>::Load(CallList& v, const nlohmann::json& j, LoadConte
             throw FieldError(where + err.what());
         }
         const nlohmann::json arg = e.contains("arg") ? e["arg"] : nlohmann::json();
-        if (auto* go = dynamic_cast<GameObject*>(target)) {
+        if (auto* go = dynamic_cast<SceneObject*>(target)) {
             if (call.method != "SetActive")
                 throw FieldError(where + "a call on a game object can only be SetActive, not " + call.method);
-            call.targetType = "GameObject";
+            call.targetType = "SceneObject";
             call.target = go;
             call.arg = ArgFrom(arg, ArgKind::Bool, ctx);
         } else if (auto* c = dynamic_cast<Component*>(target)) {
@@ -112,7 +112,7 @@ void FieldTraits<CallList>::Copy(CallList& d, const CallList& s, const RemapFn& 
     d.calls = s.calls;
     for (auto& c : d.calls) {
         if (Object* t = c.target.get()) c.target = remap(t);
-        if (GameObject* o = c.arg.object.get()) c.arg.object = static_cast<GameObject*>(remap(o));
+        if (SceneObject* o = c.arg.object.get()) c.arg.object = static_cast<SceneObject*>(remap(o));
     }
 }
 

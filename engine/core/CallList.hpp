@@ -14,9 +14,9 @@ struct MethodInfo;
 // a registered method and its optional argument, as a scene file lists them.
 struct PersistentCall {
     Ref<Object> target;
-    std::string targetType;  // registered class name, or "GameObject"
+    std::string targetType;  // registered class name, or "SceneObject"
     std::string method;
-    const MethodInfo* info = nullptr;  // null for the built-in GameObject.SetActive
+    const MethodInfo* info = nullptr;  // null for the built-in SceneObject.SetActive
     MethodArg arg;
 };
 
@@ -24,7 +24,7 @@ struct PersistentCall {
 class CallList {
 public:
     std::vector<PersistentCall> calls;
-    void Invoke() const;
+    void Fire() const;
     bool Binds(std::string_view method, std::string_view targetType = {}) const;
 };
 

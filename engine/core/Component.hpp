@@ -14,14 +14,14 @@ class Collision;
 struct TypeInfo;
 struct MethodArg;
 
-// A behaviour attached to a game object. Override only the hooks you need: the registry notes
+// A behaviour attached to a scene object. Override only the hooks you need: the registry notes
 // which ones a class overrides and the engine schedules only those.
 class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
 
-    GameObject* gameObject() const { return gameObject_; }
+    SceneObject* sceneObject() const { return sceneObject_; }
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -29,7 +29,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool activeAndEnabled() const;
     bool destroying() const { return destroying_; }
 
     template <class T>
@@ -40,12 +40,12 @@ public:
     T* GetComponentInParent() const;
 
     // Named calls on scaled time, by registered method name.
-    void Invoke(std::string_view method, float delay);
-    void InvokeRepeating(std::string_view method, float delay, float rate);
-    void CancelInvoke();
-    void CancelInvoke(std::string_view method);
-    bool IsInvoking(std::string_view method) const;
-    bool IsInvoking() const;
+    void CallLater(std::string_view method, float delay);
+    void CallEvery(std::string_view method, float delay, float rate);
+    void CancelCalls();
+    void CancelCalls(std::string_view method);
+    bool HasPendingCall(std::string_view method) const;
+    bool HasPendingCall() const;
 
     // Routines run until done, stopped, or their object is deactivated or destroyed.
     RoutineId StartRoutine(Routine routine);
@@ -54,19 +54,19 @@ public:
 
     // Calls a registered method on every component of this object and its ancestors that has it.
     // No receiver is not an error.
-    void SendMessageUpwards(std::string_view method) const;
-    void SendMessageUpwards(std::string_view method, const MethodArg& arg) const;
-    void SendMessage(std::string_view method) const;
+    void CallUpwards(std::string_view method) const;
+    void CallUpwards(std::string_view method, const MethodArg& arg) const;
+    void CallHere(std::string_view method) const;
 
     const TypeInfo* typeInfo() const { return typeInfo_; }
 
     // Lifecycle hooks.
-    virtual void Awake() {}
+    virtual void OnCreate() {}
     virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnStep() {}
+    virtual void OnLateFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -76,9 +76,9 @@ public:
 
 private:
     friend class Engine;
-    friend class GameObject;
+    friend class SceneObject;
     friend class SceneLoader;
-    GameObject* gameObject_ = nullptr;
+    SceneObject* sceneObject_ = nullptr;
     const TypeInfo* typeInfo_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -91,19 +91,19 @@ private:
 
 }  // namespace furrow
 
-#include "engine/core/GameObject.hpp"  // IWYU pragma: export
+#include "engine/core/SceneObject.hpp"  // IWYU pragma: export
 
 namespace furrow {
 template <class T>
 T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
+    return sceneObject_->GetComponent<T>();
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
+    return sceneObject_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
+    return sceneObject_->GetComponentInParent<T>();
 }
 }  // namespace furrow

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "engine/EngineTypes.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/SceneLoader.hpp"
@@ -39,8 +39,8 @@ std::string Label(const std::filesystem::path& file) {
 }  // namespace
 
 namespace detail {
-double ScaledNow() { return current == nullptr ? 0.0 : current->time(); }
-double RealNow() { return current == nullptr ? 0.0 : current->unscaledTime(); }
+double ScaledNow() { return current == nullptr ? 0.0 : current->now(); }
+double RealNow() { return current == nullptr ? 0.0 : current->unscaledNow(); }
 }  // namespace detail
 
 // ---------------------------------------------------------------------------- input
@@ -88,7 +88,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
                      ("furrow-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".db");
         save = tempStore_;
     }
-    store_ = std::make_unique<Store>(save, [this](const std::string& w) { Log(LogLevel::Warning, w); });
+    store_ = std::make_unique<Store>(save, [this](const std::string& w) { WriteLog(LogLevel::Warning, w); });
 
     const auto buildFile = config_.assetsDir / "build.json";
     if (std::filesystem::exists(buildFile)) {
@@ -97,18 +97,18 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
             const auto j = nlohmann::json::parse(in);
             for (const auto& s : j.at("scenes")) buildList_.push_back(s.get<std::string>());
         } catch (const std::exception& e) {
-            Log(LogLevel::Error, Label(buildFile) + ": build list: " + e.what());
+            WriteLog(LogLevel::Error, Label(buildFile) + ": build list: " + e.what());
         }
     }
     active_ = std::make_unique<Scene>();
     persistent_ = std::make_unique<Scene>();
-    persistent_->name = "DontDestroyOnLoad";
+    persistent_->name = "KeepAcrossScenes";
     persistent_->persistent = true;
-    updates_.reserve(512);
-    fixedUpdates_.reserve(256);
-    lateUpdates_.reserve(256);
+    frames_.reserve(512);
+    steps_.reserve(256);
+    lateFrames_.reserve(256);
     starts_.reserve(256);
-    invokes_.reserve(128);
+    calls_.reserve(128);
     routines_.reserve(128);
     destroyQueue_.reserve(64);
     // Every scene has physics, as on the phone; the world rebuilds itself per scene.
@@ -122,7 +122,7 @@ Engine::~Engine() {
         if (r.handle) r.handle.destroy();
     }
     routines_.clear();
-    invokes_.clear();
+    calls_.clear();
     for (Scene* s : {active_.get(), persistent_.get()}) {
         while (!s->roots().empty()) DestroyImmediate(s->roots().back().get());
     }
@@ -155,46 +155,46 @@ void Engine::RemoveSystem(EngineSystem* s) { std::erase(systems_, s); }
 void Engine::RunFrame() {
     Engine* saved = current;
     current = this;
-    ++frameCount_;
-    unscaledDeltaTime_ = std::min(config_.frameTime, config_.maximumDeltaTime);
-    deltaTime_ = unscaledDeltaTime_ * static_cast<double>(timeScale_);
-    unscaledTime_ += unscaledDeltaTime_;
-    time_ += deltaTime_;
+    ++frame_;
+    unscaledFrameDelta_ = std::min(config_.frameTime, config_.maxFrameDelta);
+    frameDelta_ = unscaledFrameDelta_ * static_cast<double>(timeScale_);
+    unscaledNow_ += unscaledFrameDelta_;
+    now_ += frameDelta_;
 
     mainThread_.Drain([this](std::function<void()>& fn) { Guard(nullptr, "a main-thread task", fn); });
     input_.Sample();
     RunStarts();
 
-    fixedAccumulator_ += deltaTime_;
-    while (fixedAccumulator_ + kEps >= config_.fixedDeltaTime) {
-        fixedAccumulator_ -= config_.fixedDeltaTime;
-        inFixedStep_ = true;
-        const std::size_t n = fixedUpdates_.size();
+    fixedAccumulator_ += frameDelta_;
+    while (fixedAccumulator_ + kEps >= config_.stepDelta) {
+        fixedAccumulator_ -= config_.stepDelta;
+        inStep_ = true;
+        const std::size_t n = steps_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = fixedUpdates_[i];
-            if (c != nullptr) Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+            Component* c = steps_[i];
+            if (c != nullptr) Guard(c, "OnStep", [c] { c->OnStep(); });
         }
-        for (EngineSystem* s : systems_) s->Step(config_.fixedDeltaTime);
+        for (EngineSystem* s : systems_) s->Step(config_.stepDelta);
         ++physicsSteps_;
-        fixedTime_ += config_.fixedDeltaTime;
-        inFixedStep_ = false;
+        stepTime_ += config_.stepDelta;
+        inStep_ = false;
     }
 
     RunStarts();
     {
-        const std::size_t n = updates_.size();
+        const std::size_t n = frames_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = updates_[i];
-            if (c != nullptr) Guard(c, "Update", [c] { c->Update(); });
+            Component* c = frames_[i];
+            if (c != nullptr) Guard(c, "OnFrame", [c] { c->OnFrame(); });
         }
     }
-    RunInvokes();
+    RunCalls();
     RunRoutines();
     {
-        const std::size_t n = lateUpdates_.size();
+        const std::size_t n = lateFrames_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = lateUpdates_[i];
-            if (c != nullptr) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+            Component* c = lateFrames_[i];
+            if (c != nullptr) Guard(c, "OnLateFrame", [c] { c->OnLateFrame(); });
         }
     }
     ApplyDestroys();
@@ -209,19 +209,19 @@ void Engine::RunFrames(int n) {
 }
 
 void Engine::RunFor(double seconds) {
-    const double until = time_ + seconds;
+    const double until = now_ + seconds;
     // At a time scale near zero the game clock barely moves; the unscaled clock bounds the wait
     // so that a paused game cannot turn a second into a million frames.
-    const double realUntil = unscaledTime_ + seconds;
-    while (time_ + kEps < until && unscaledTime_ + kEps < realUntil && !quitRequested_) RunFrame();
+    const double realUntil = unscaledNow_ + seconds;
+    while (now_ + kEps < until && unscaledNow_ + kEps < realUntil && !quitRequested_) RunFrame();
 }
 
-void Engine::SetTimeScale(float s) {
+void Engine::SetScale(float s) {
     if (s < 0) s = 0;
     const bool changed = s != timeScale_;
     timeScale_ = s;
     if (trace_.Listening())
-        trace_.Emit(TraceEvent{TraceKind::TimeScale, time_, {}, {}, static_cast<double>(s), changed, nullptr});
+        trace_.Emit(TraceEvent{TraceKind::TimeScale, now_, {}, {}, static_cast<double>(s), changed, nullptr});
 }
 
 void Engine::SetMasterVolume(float v) {
@@ -229,7 +229,7 @@ void Engine::SetMasterVolume(float v) {
     const bool changed = v != masterVolume_;
     masterVolume_ = v;
     if (trace_.Listening())
-        trace_.Emit(TraceEvent{TraceKind::Volume, time_, {}, {}, static_cast<double>(v), changed, nullptr});
+        trace_.Emit(TraceEvent{TraceKind::Volume, now_, {}, {}, static_cast<double>(v), changed, nullptr});
 }
 
 void Engine::RunStarts() {
@@ -240,11 +240,11 @@ void Engine::RunStarts() {
         if (!c->onEnableCalled_ || c->started_ || c->destroying_) continue;
         // An object destroyed before its first frame (a second copy of a singleton) never starts.
         bool doomed = false;
-        for (const GameObject* g = c->gameObject_; g != nullptr && !doomed; g = g->parent_) doomed = g->destroying_;
+        for (const SceneObject* g = c->sceneObject_; g != nullptr && !doomed; g = g->parent_) doomed = g->destroying_;
         if (doomed) continue;
         c->started_ = true;
-        const Ref<Component> alive(c);  // Start may destroy its own object at once
-        Guard(c, "Start", [c] { c->Start(); });
+        const Ref<Component> alive(c);  // OnStart may destroy its own object at once
+        Guard(c, "OnStart", [c] { c->OnStart(); });
         if (alive.get() != nullptr && c->onEnableCalled_ && !c->destroying_) ScheduleHooks(c);
     }
     starts_.clear();
@@ -254,9 +254,9 @@ void Engine::ScheduleHooks(Component* c) {
     if (c->scheduled_ || c->typeInfo_ == nullptr) return;
     c->scheduled_ = true;
     const unsigned h = c->typeInfo_->hooks;
-    if ((h & kHookUpdate) != 0) updates_.push_back(c);
-    if ((h & kHookFixedUpdate) != 0) fixedUpdates_.push_back(c);
-    if ((h & kHookLateUpdate) != 0) lateUpdates_.push_back(c);
+    if ((h & kHookFrame) != 0) frames_.push_back(c);
+    if ((h & kHookStep) != 0) steps_.push_back(c);
+    if ((h & kHookLateFrame) != 0) lateFrames_.push_back(c);
 }
 
 void Engine::UnscheduleHooks(Component* c) {
@@ -267,27 +267,27 @@ void Engine::UnscheduleHooks(Component* c) {
     if (!c->scheduled_) return;
     c->scheduled_ = false;
     const unsigned h = c->typeInfo_->hooks;
-    if ((h & kHookUpdate) != 0) RemoveFrom(updates_, c, listsDirty_);
-    if ((h & kHookFixedUpdate) != 0) RemoveFrom(fixedUpdates_, c, listsDirty_);
-    if ((h & kHookLateUpdate) != 0) RemoveFrom(lateUpdates_, c, listsDirty_);
+    if ((h & kHookFrame) != 0) RemoveFrom(frames_, c, listsDirty_);
+    if ((h & kHookStep) != 0) RemoveFrom(steps_, c, listsDirty_);
+    if ((h & kHookLateFrame) != 0) RemoveFrom(lateFrames_, c, listsDirty_);
 }
 
 void Engine::CompactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
-    for (auto* v : {&updates_, &fixedUpdates_, &lateUpdates_}) std::erase(*v, nullptr);
+    for (auto* v : {&frames_, &steps_, &lateFrames_}) std::erase(*v, nullptr);
 }
 
 // ---------------------------------------------------------------------------- activation
 
 void Engine::OnEnabledChanged(Component* c) {
-    GameObject* go = c->gameObject_;
+    SceneObject* go = c->sceneObject_;
     if (go == nullptr || go->dormant_ || c->destroying_) return;
     if (!go->activeInHierarchy()) return;
     if (c->enabled_) {
         if (!c->awoken_) {
             c->awoken_ = true;
-            Guard(c, "Awake", [c] { c->Awake(); });
+            Guard(c, "OnCreate", [c] { c->OnCreate(); });
         }
         if (!c->enabled_ || c->onEnableCalled_) return;
         c->onEnableCalled_ = true;
@@ -304,18 +304,18 @@ void Engine::OnEnabledChanged(Component* c) {
         UnscheduleHooks(c);
         Guard(c, "OnDisable", [c] { c->OnDisable(); });
     }
-    for (EngineSystem* s : systems_) s->OnComponentEnabledChanged(c, c->isActiveAndEnabled());
+    for (EngineSystem* s : systems_) s->OnComponentEnabledChanged(c, c->activeAndEnabled());
 }
 
-void Engine::ActivateTree(GameObject* go) {
+void Engine::ActivateTree(SceneObject* go) {
     if (!go->activeSelf_ || go->destroying_) return;
-    // Index loop: Awake may add components to this object.
+    // Index loop: OnCreate may add components to this object.
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->destroying_) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
-            Guard(c, "Awake", [c] { c->Awake(); });
+            Guard(c, "OnCreate", [c] { c->OnCreate(); });
             if (!go->activeInHierarchy()) return;
         }
         if (c->enabled_ && !c->onEnableCalled_) {
@@ -338,7 +338,7 @@ void Engine::ActivateTree(GameObject* go) {
     }
 }
 
-void Engine::DeactivateTree(GameObject* go) {
+void Engine::DeactivateTree(SceneObject* go) {
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (!c->onEnableCalled_) continue;
@@ -348,12 +348,12 @@ void Engine::DeactivateTree(GameObject* go) {
     }
     StopRoutinesOf(go);
     for (std::size_t i = 0; i < go->children_.size(); ++i) {
-        GameObject* ch = go->children_[i].get();
+        SceneObject* ch = go->children_[i].get();
         if (ch->activeSelf_) DeactivateTree(ch);
     }
 }
 
-void Engine::OnActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
+void Engine::OnActiveChanged(SceneObject* go, bool wasActiveInHierarchy) {
     if (go->dormant_) return;
     const bool now = go->activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
@@ -365,7 +365,7 @@ void Engine::OnActiveChanged(GameObject* go, bool wasActiveInHierarchy) {
     for (EngineSystem* s : systems_) s->OnHierarchyActiveChanged(go, now);
 }
 
-void Engine::Activate(GameObject* root) {
+void Engine::Activate(SceneObject* root) {
     SceneLoader::SetDormant(root, false);
     if (root->activeInHierarchy()) {
         ActivateTree(root);
@@ -373,9 +373,9 @@ void Engine::Activate(GameObject* root) {
     }
 }
 
-GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
-    auto go = std::make_unique<GameObject>(std::move(name));
-    GameObject* raw = go.get();
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
+    auto go = std::make_unique<SceneObject>(std::move(name));
+    SceneObject* raw = go.get();
     if (parent != nullptr) {
         SceneLoader::AddChildRaw(parent, std::move(go));
     } else {
@@ -389,10 +389,10 @@ GameObject* Engine::CreateGameObject(std::string name, GameObject* parent) {
 void Engine::Destroy(Object* obj, float delay) {
     if (obj == nullptr) return;
     if (delay > 0) {
-        delayedDestroys_.push_back(DelayedDestroy{Ref<Object>(obj), time_ + static_cast<double>(delay)});
+        delayedDestroys_.push_back(DelayedDestroy{Ref<Object>(obj), now_ + static_cast<double>(delay)});
         return;
     }
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (auto* go = dynamic_cast<SceneObject*>(obj)) {
         if (go->destroying_) return;
         go->destroying_ = true;
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
@@ -405,7 +405,7 @@ void Engine::Destroy(Object* obj, float delay) {
 void Engine::ApplyDestroys() {
     if (!delayedDestroys_.empty()) {
         for (auto& d : delayedDestroys_) {
-            if (d.due <= time_ + kEps) {
+            if (d.due <= now_ + kEps) {
                 if (Object* o = d.target.get()) Destroy(o, 0);
                 d.target.reset();
             }
@@ -418,21 +418,21 @@ void Engine::ApplyDestroys() {
     destroyQueue_.clear();
 }
 
-void Engine::StopRoutinesOf(GameObject* go) {
+void Engine::StopRoutinesOf(SceneObject* go) {
     for (auto& r : routines_) {
         if (!r.alive) continue;
         Component* owner = r.owner.get();
-        if (owner == nullptr || owner->gameObject_ == go) r.alive = false;
+        if (owner == nullptr || owner->sceneObject_ == go) r.alive = false;
     }
 }
 
-void Engine::DestroyTree(GameObject* go) {
+void Engine::DestroyTree(SceneObject* go) {
     // Everything is disabled first, parents before children, then everything is destroyed.
     DisableTree(go);
     DestroyCallbacks(go);
 }
 
-void Engine::DisableTree(GameObject* go) {
+void Engine::DisableTree(SceneObject* go) {
     go->destroying_ = true;
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
@@ -445,12 +445,12 @@ void Engine::DisableTree(GameObject* go) {
     for (std::size_t i = 0; i < go->children_.size(); ++i) DisableTree(go->children_[i].get());
 }
 
-void Engine::DestroyCallbacks(GameObject* go) {
+void Engine::DestroyCallbacks(SceneObject* go) {
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         UnscheduleHooks(c);
         if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-        CancelInvoke(c, {});
+        CancelCalls(c, {});
         for (EngineSystem* s : systems_) s->OnComponentDestroyed(c);
     }
     StopRoutinesOf(go);
@@ -459,14 +459,14 @@ void Engine::DestroyCallbacks(GameObject* go) {
 
 void Engine::DestroyImmediate(Object* obj) {
     if (obj == nullptr) return;
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (auto* go = dynamic_cast<SceneObject*>(obj)) {
         const bool wasActive = go->activeInHierarchy() && !go->dormant_;
         if (wasActive) {
             for (EngineSystem* s : systems_) s->OnHierarchyActiveChanged(go, false);
         }
         DestroyTree(go);
-        std::unique_ptr<GameObject> owned;
-        if (GameObject* p = go->parent_) {
+        std::unique_ptr<SceneObject> owned;
+        if (SceneObject* p = go->parent_) {
             auto& v = p->children_;
             auto it = std::find_if(v.begin(), v.end(), [go](const auto& q) { return q.get() == go; });
             if (it != v.end()) {
@@ -487,7 +487,7 @@ void Engine::DestroyImmediate(Object* obj) {
     }
     if (auto* c = dynamic_cast<Component*>(obj)) {
         if (dynamic_cast<Transform*>(c) != nullptr) return;
-        GameObject* go = c->gameObject_;
+        SceneObject* go = c->sceneObject_;
         c->destroying_ = true;
         if (c->onEnableCalled_) {
             c->onEnableCalled_ = false;
@@ -496,7 +496,7 @@ void Engine::DestroyImmediate(Object* obj) {
         }
         UnscheduleHooks(c);
         if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-        CancelInvoke(c, {});
+        CancelCalls(c, {});
         for (auto& r : routines_) {
             if (r.owner.get() == c) r.alive = false;
         }
@@ -516,7 +516,7 @@ void Engine::DestroyImmediate(Object* obj) {
     }
 }
 
-void Engine::DontDestroyOnLoad(GameObject* go) {
+void Engine::KeepAcrossScenes(SceneObject* go) {
     if (go == nullptr) return;
     while (go->parent_ != nullptr) go = go->parent_;
     if (go->scene_ == persistent_.get()) return;
@@ -526,52 +526,52 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
 
 // ---------------------------------------------------------------------------- named calls
 
-void Engine::Invoke(Component* c, std::string_view method, double delay, double rate, bool repeating) {
+void Engine::ScheduleCall(Component* c, std::string_view method, double delay, double rate, bool repeating) {
     const MethodInfo* m = c->typeInfo_ == nullptr ? nullptr : c->typeInfo_->FindMethod(method);
     if (m == nullptr || m->arg != ArgKind::None) {
-        Log(LogLevel::Error, "Trying to Invoke method: " + (c->typeInfo_ ? c->typeInfo_->name : std::string("?")) +
-                                 "." + std::string(method) + " couldn't be called.");
+        WriteLog(LogLevel::Error, "named call: " + (c->typeInfo_ ? c->typeInfo_->name : std::string("?")) + "." +
+                                 std::string(method) + " is not a registered method without arguments");
         return;
     }
-    invokes_.push_back(InvokeEntry{c, m, time_ + std::max(0.0, delay), rate, repeating, invokeSeq_++, 0});
+    calls_.push_back(PendingCall{c, m, now_ + std::max(0.0, delay), rate, repeating, callSeq_++, 0});
 }
 
-void Engine::CancelInvoke(const Component* c, std::string_view method) {
-    std::erase_if(invokes_, [&](const InvokeEntry& e) {
+void Engine::CancelCalls(const Component* c, std::string_view method) {
+    std::erase_if(calls_, [&](const PendingCall& e) {
         return e.target.get() == c && (method.empty() || e.method->name == method);
     });
 }
 
-bool Engine::IsInvoking(const Component* c, std::string_view method) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+bool Engine::HasPendingCall(const Component* c, std::string_view method) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const PendingCall& e) {
         return e.target.get() == c && (method.empty() || e.method->name == method);
     });
 }
 
-void Engine::RunInvokes() {
+void Engine::RunCalls() {
     for (;;) {
         // Earliest due first; ties in scheduling order.
-        std::size_t best = invokes_.size();
-        for (std::size_t i = 0; i < invokes_.size(); ++i) {
-            const InvokeEntry& e = invokes_[i];
-            if (e.due > time_ + kEps || e.lastFrame == frameCount_) continue;
-            if (best == invokes_.size() || e.due < invokes_[best].due ||
-                (e.due == invokes_[best].due && e.seq < invokes_[best].seq))
+        std::size_t best = calls_.size();
+        for (std::size_t i = 0; i < calls_.size(); ++i) {
+            const PendingCall& e = calls_[i];
+            if (e.due > now_ + kEps || e.lastFrame == frame_) continue;
+            if (best == calls_.size() || e.due < calls_[best].due ||
+                (e.due == calls_[best].due && e.seq < calls_[best].seq))
                 best = i;
         }
-        if (best == invokes_.size()) break;
-        InvokeEntry& e = invokes_[best];
+        if (best == calls_.size()) break;
+        PendingCall& e = calls_[best];
         Component* c = e.target.get();
         const MethodInfo* m = e.method;
         if (c == nullptr) {
-            invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(best));
+            calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(best));
             continue;
         }
         if (e.repeating) {
-            e.lastFrame = frameCount_;
-            e.due = e.rate > 0 ? e.due + e.rate : time_;
+            e.lastFrame = frame_;
+            e.due = e.rate > 0 ? e.due + e.rate : now_;
         } else {
-            invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(best));
+            calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(best));
         }
         Guard(c, m->name.c_str(), [c, m] { m->call(*c, MethodArg{}); });
     }
@@ -591,16 +591,16 @@ bool Engine::CallMethod(Component* c, std::string_view method, const MethodArg& 
 RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return 0;
-    if (owner == nullptr || owner->gameObject_ == nullptr || !owner->gameObject_->activeInHierarchy() ||
+    if (owner == nullptr || owner->sceneObject_ == nullptr || !owner->sceneObject_->activeInHierarchy() ||
         owner->destroying_) {
-        Log(LogLevel::Error, "Coroutine couldn't be started because the the game object '" +
-                                 (owner && owner->gameObject_ ? owner->gameObject_->name : std::string("?")) +
-                                 "' is inactive!");
+        WriteLog(LogLevel::Error, "routine not started: the object \"" +
+                                 (owner && owner->sceneObject_ ? owner->sceneObject_->name : std::string("?")) +
+                                 "\" is inactive");
         h.destroy();
         return 0;
     }
     const RoutineId id = nextRoutine_++;
-    routines_.push_back(RoutineEntry{owner, h, id, true, frameCount_});
+    routines_.push_back(RoutineEntry{owner, h, id, true, frame_});
     ResumeRoutine(routines_.size() - 1);
     return id;
 }
@@ -608,7 +608,7 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
 void Engine::ResumeRoutine(std::size_t index) {
     Routine::Handle h = routines_[index].handle;
     Component* owner = routines_[index].owner.get();
-    routines_[index].lastFrame = frameCount_;
+    routines_[index].lastFrame = frame_;
     Guard(owner, "a routine", [h] {
         h.resume();
         if (h.promise().error) {
@@ -643,7 +643,7 @@ void Engine::RunRoutines() {
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& r = routines_[i];
-        if (!r.alive || r.lastFrame == frameCount_) continue;
+        if (!r.alive || r.lastFrame == frame_) continue;
         if (r.owner.get() == nullptr) {
             r.alive = false;
             continue;
@@ -652,9 +652,9 @@ void Engine::RunRoutines() {
         bool ready = false;
         switch (p.wait) {
             case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::ScaledSeconds: ready = time_ + kEps >= p.until; break;
-            case WaitKind::RealSeconds: ready = unscaledTime_ + kEps >= p.until; break;
-            case WaitKind::Async: ready = p.op == nullptr || p.op->isDone; break;
+            case WaitKind::ScaledSeconds: ready = now_ + kEps >= p.until; break;
+            case WaitKind::RealSeconds: ready = unscaledNow_ + kEps >= p.until; break;
+            case WaitKind::Async: ready = p.op == nullptr || p.op->done; break;
         }
         if (ready) ResumeRoutine(i);
     }
@@ -705,14 +705,14 @@ std::optional<LoadError> Engine::SwapInScene(std::unique_ptr<Scene> scene) {
     active_ = std::move(scene);
     lastLoadError_.reset();
     if (trace_.Listening())
-        trace_.Emit(TraceEvent{TraceKind::SceneLoaded, time_, active_->name, {},
+        trace_.Emit(TraceEvent{TraceKind::SceneLoaded, now_, active_->name, {},
                                static_cast<double>(active_->buildIndex), true, nullptr});
-    // From a snapshot: Awake may instantiate new roots or move its root to the persistent scene.
-    std::vector<Ref<GameObject>> loaded;
+    // From a snapshot: OnCreate may instantiate new roots or move its root to the persistent scene.
+    std::vector<Ref<SceneObject>> loaded;
     loaded.reserve(active_->roots().size());
     for (const auto& r : active_->roots()) loaded.emplace_back(r.get());
     for (const auto& ref : loaded) {
-        GameObject* r = ref.get();
+        SceneObject* r = ref.get();
         if (r != nullptr && r->dormant_) Activate(r);
     }
     for (EngineSystem* s : systems_) s->OnSceneLoaded();
@@ -725,7 +725,7 @@ std::optional<LoadError> Engine::LoadSceneNow(std::string_view name) {
     std::unique_ptr<Scene> scene;
     auto err = ReadScene(name, -1, scene);
     if (err) {
-        Log(LogLevel::Error, err->message);
+        WriteLog(LogLevel::Error, err->message);
         lastLoadError_ = err;
     } else {
         SwapInScene(std::move(scene));
@@ -737,7 +737,7 @@ std::optional<LoadError> Engine::LoadSceneNow(std::string_view name) {
 std::optional<LoadError> Engine::LoadSceneNow(int buildIndex) {
     if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
         LoadError err{"build.json: scenes: build index " + std::to_string(buildIndex) + " is not in the build list"};
-        Log(LogLevel::Error, err.message);
+        WriteLog(LogLevel::Error, err.message);
         lastLoadError_ = err;
         return err;
     }
@@ -748,20 +748,20 @@ void Engine::RequestLoad(std::string_view name) { pendingLoad_ = PendingLoad{std
 
 void Engine::RequestLoad(int buildIndex) {
     if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
-        Log(LogLevel::Error, "Scene with build index " + std::to_string(buildIndex) +
+        WriteLog(LogLevel::Error, "Scene with build index " + std::to_string(buildIndex) +
                                  " couldn't be loaded because it is not in the build list");
         return;
     }
     pendingLoad_ = PendingLoad{buildList_[static_cast<std::size_t>(buildIndex)], buildIndex, nullptr, 0};
 }
 
-AsyncOperation* Engine::RequestLoadAsync(int buildIndex) {
-    asyncOps_.push_back(std::make_unique<AsyncOperation>());
-    AsyncOperation* op = asyncOps_.back().get();
+SceneLoad* Engine::RequestLoadAsync(int buildIndex) {
+    asyncOps_.push_back(std::make_unique<SceneLoad>());
+    SceneLoad* op = asyncOps_.back().get();
     if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
-        Log(LogLevel::Error, "Scene with build index " + std::to_string(buildIndex) +
+        WriteLog(LogLevel::Error, "Scene with build index " + std::to_string(buildIndex) +
                                  " couldn't be loaded because it is not in the build list");
-        op->isDone = true;
+        op->done = true;
         return op;
     }
     asyncLoad_ = PendingLoad{buildList_[static_cast<std::size_t>(buildIndex)], buildIndex, op,
@@ -769,11 +769,11 @@ AsyncOperation* Engine::RequestLoadAsync(int buildIndex) {
     return op;
 }
 
-AsyncOperation* Engine::RequestLoadAsync(std::string_view name) {
+SceneLoad* Engine::RequestLoadAsync(std::string_view name) {
     const int index = BuildIndexOf(name);
     if (index < 0) {
-        asyncOps_.push_back(std::make_unique<AsyncOperation>());
-        AsyncOperation* op = asyncOps_.back().get();
+        asyncOps_.push_back(std::make_unique<SceneLoad>());
+        SceneLoad* op = asyncOps_.back().get();
         asyncLoad_ = PendingLoad{std::string(name), -1, op, std::max(1, config_.asyncLoadFrames)};
         return op;
     }
@@ -789,19 +789,19 @@ void Engine::AdvanceAsyncLoad() {
         p.async->progress = 0.9f * static_cast<float>(total - p.framesLeft) / static_cast<float>(total);
         return;
     }
-    if (!p.async->allowSceneActivation) return;
+    if (!p.async->activateWhenReady) return;
     PendingLoad done = p;
     asyncLoad_.reset();
     std::unique_ptr<Scene> scene;
     if (auto err = ReadScene(done.name, done.buildIndex, scene)) {
-        Log(LogLevel::Error, err->message);
+        WriteLog(LogLevel::Error, err->message);
         lastLoadError_ = err;
-        done.async->isDone = true;
+        done.async->done = true;
         return;
     }
     SwapInScene(std::move(scene));
     done.async->progress = 1.0f;
-    done.async->isDone = true;
+    done.async->done = true;
 }
 
 void Engine::ApplyPendingLoad() {
@@ -810,14 +810,14 @@ void Engine::ApplyPendingLoad() {
     pendingLoad_.reset();
     std::unique_ptr<Scene> scene;
     if (auto err = ReadScene(p.name, p.buildIndex, scene)) {
-        Log(LogLevel::Error, err->message);
+        WriteLog(LogLevel::Error, err->message);
         lastLoadError_ = err;
         return;
     }
     SwapInScene(std::move(scene));
 }
 
-GameObject* Engine::Template(std::string_view name, std::optional<LoadError>* error) {
+SceneObject* Engine::Template(std::string_view name, std::optional<LoadError>* error) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second->roots().front().get();
     const std::string file = "templates/" + std::string(name) + ".json";
     const auto path = FindAssetFile(file);
@@ -830,7 +830,7 @@ GameObject* Engine::Template(std::string_view name, std::optional<LoadError>* er
             err = *e;
         } else {
             scene->name = std::string(name);
-            GameObject* root = scene->roots().front().get();
+            SceneObject* root = scene->roots().front().get();
             templates_.emplace(std::string(name), std::move(scene));
             return root;
         }
@@ -853,8 +853,8 @@ struct CopyMap {
     }
 };
 
-std::unique_ptr<GameObject> CopyTree(const GameObject* src, CopyMap& map) {
-    auto go = std::make_unique<GameObject>(src->name);
+std::unique_ptr<SceneObject> CopyTree(const SceneObject* src, CopyMap& map) {
+    auto go = std::make_unique<SceneObject>(src->name);
     SceneLoader::SetDormant(go.get(), true);
     go->tag = src->tag;
     go->stableId = src->stableId;
@@ -883,15 +883,15 @@ std::unique_ptr<GameObject> CopyTree(const GameObject* src, CopyMap& map) {
 }
 }  // namespace
 
-GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) {
+SceneObject* Engine::Instantiate(const SceneObject* original, SceneObject* parent) {
     if (original == nullptr) return nullptr;
     CopyMap map;
-    std::unique_ptr<GameObject> copy = CopyTree(original, map);
+    std::unique_ptr<SceneObject> copy = CopyTree(original, map);
     const RemapFn remap = [&map](Object* o) { return map.Find(o); };
     for (const auto& [dst, src] : map.components) {
         for (const FieldInfo& f : dst->typeInfo()->fields) f.copy(*dst, *src, remap);
     }
-    GameObject* raw = copy.get();
+    SceneObject* raw = copy.get();
     if (parent != nullptr) {
         SceneLoader::AddChildRaw(parent, std::move(copy));
     } else {
@@ -905,8 +905,8 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
 
 // ---------------------------------------------------------------------------- lookups
 
-std::vector<GameObject*> Engine::Roots() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::Roots() const {
+    std::vector<SceneObject*> out;
     out.reserve(active_->roots().size() + persistent_->roots().size());
     for (const auto& r : active_->roots()) out.push_back(r.get());
     for (const auto& r : persistent_->roots()) out.push_back(r.get());
@@ -914,24 +914,24 @@ std::vector<GameObject*> Engine::Roots() const {
 }
 
 namespace {
-GameObject* FindNamed(GameObject* go, std::string_view name) {
+SceneObject* FindNamed(SceneObject* go, std::string_view name) {
     if (go->name == name) return go;
     for (const auto& ch : go->children()) {
-        if (GameObject* f = FindNamed(ch.get(), name)) return f;
+        if (SceneObject* f = FindNamed(ch.get(), name)) return f;
     }
     return nullptr;
 }
 }  // namespace
 
-GameObject* Engine::FindByPath(std::string_view path) const {
+SceneObject* Engine::FindByPath(std::string_view path) const {
     const auto slash = path.find('/');
     for (Scene* s : {active_.get(), persistent_.get()}) {
         for (const auto& r : s->roots()) {
             if (r->destroying()) continue;
             if (slash == std::string_view::npos) {
-                if (GameObject* f = FindNamed(r.get(), path)) return f;
+                if (SceneObject* f = FindNamed(r.get(), path)) return f;
             } else if (r->name == path.substr(0, slash)) {
-                if (GameObject* f = r->FindChild(path.substr(slash + 1))) return f;
+                if (SceneObject* f = r->FindChild(path.substr(slash + 1))) return f;
             }
         }
     }
@@ -969,15 +969,15 @@ Asset* Engine::GetAsset(std::type_index kind, const std::string& name) {
 
 // ---------------------------------------------------------------------------- log
 
-void Engine::Log(LogLevel level, std::string_view text) {
-    log_.push_back(LogLine{level, std::string(text), time_});
+void Engine::WriteLog(LogLevel level, std::string_view text) {
+    log_.push_back(LogLine{level, std::string(text), now_});
     if (trace_.Listening()) {
         static constexpr std::string_view names[] = {"info", "warning", "error"};
-        trace_.Emit(TraceEvent{TraceKind::Log, time_, names[static_cast<int>(level)], text, 0, true, nullptr});
+        trace_.Emit(TraceEvent{TraceKind::Log, now_, names[static_cast<int>(level)], text, 0, true, nullptr});
     }
 }
 
-void Engine::ReportMissing(const Component* c, const char* what, const MissingReferenceError& e) {
+void Engine::ReportEmpty(const Component* c, const char* what, const EmptyReferenceError& e) {
     std::string field = "a reference";
     std::string cls = "?";
     std::string obj = "?";
@@ -988,10 +988,9 @@ void Engine::ReportMissing(const Component* c, const char* what, const MissingRe
                 if (f.address(*c) == e.where()) field = f.name;
             }
         }
-        if (c->gameObject_ != nullptr) obj = c->gameObject_->Path();
+        if (c->sceneObject_ != nullptr) obj = c->sceneObject_->Path();
     }
-    Log(LogLevel::Error, "MissingReferenceException: " + cls + "." + field + " on \"" + obj + "\" is empty (in " +
-                             what + ")");
+    WriteLog(LogLevel::Error, "empty reference: " + cls + "." + field + " on " + obj + " (in " + what + ")");
 }
 
 void Engine::ReportFailure(const Component* c, const char* what, const char* message) {
@@ -999,9 +998,9 @@ void Engine::ReportFailure(const Component* c, const char* what, const char* mes
     std::string obj = "?";
     if (c != nullptr) {
         if (c->typeInfo_ != nullptr) cls = c->typeInfo_->name;
-        if (c->gameObject_ != nullptr) obj = c->gameObject_->Path();
+        if (c->sceneObject_ != nullptr) obj = c->sceneObject_->Path();
     }
-    Log(LogLevel::Error, std::string("Exception in ") + cls + " on \"" + obj + "\" (in " + what + "): " + message);
+    WriteLog(LogLevel::Error, std::string("Exception in ") + cls + " on \"" + obj + "\" (in " + what + "): " + message);
 }
 
 }  // namespace furrow

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/AsyncOperation.hpp"
+#include "engine/core/SceneLoad.hpp"
 #include "engine/core/MainThreadQueue.hpp"
 #include "engine/core/MethodArg.hpp"
 #include "engine/core/Ref.hpp"
@@ -22,23 +22,25 @@ namespace furrow {
 class Store;
 class Asset;
 class Component;
-class GameObject;
+class SceneObject;
 struct MethodInfo;
 
-enum class RuntimePlatform { Android, Desktop };
+enum class Platform { Android, Desktop };
+// Whether the screen may dim while the game runs.
+enum class ScreenSleep { Never, System };
 enum class LogLevel { Info, Warning, Error };
 
 struct EngineConfig {
     double frameTime = 1.0 / 60.0;
-    double fixedDeltaTime = 0.02;
-    double maximumDeltaTime = 1.0 / 3.0;
+    double stepDelta = 0.02;
+    double maxFrameDelta = 1.0 / 3.0;
     // Holds build.json, scenes/, templates/, text/ and config.json.
     std::filesystem::path assetsDir;
     // Further folders searched for scenes and templates (test fixtures), after assetsDir.
     std::vector<std::filesystem::path> extraAssetDirs;
     // Empty: no saved store file (an in-memory temporary one is used).
     std::filesystem::path savePath;
-    RuntimePlatform platform = RuntimePlatform::Android;
+    Platform platform = Platform::Android;
     std::uint32_t seed = 1;
     std::string appIdentifier = "com.furrow.farming";
     // Frames a scene load spends rising to 0.9 before it activates.
@@ -55,10 +57,10 @@ struct LogLine {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    // After every FixedUpdate of one step: advance the simulation and deliver its callbacks.
+    // After every OnStep of one step: advance the simulation and deliver its callbacks.
     virtual void Step(double dt) = 0;
     // An object became active or inactive in the hierarchy (the whole subtree is affected).
-    virtual void OnHierarchyActiveChanged(GameObject* /*go*/, bool /*active*/) {}
+    virtual void OnHierarchyActiveChanged(SceneObject* /*go*/, bool /*active*/) {}
     virtual void OnComponentEnabledChanged(Component* /*c*/, bool /*enabled*/) {}
     // A component is about to be freed.
     virtual void OnComponentDestroyed(Component* /*c*/) {}
@@ -107,20 +109,20 @@ public:
     // Runs frames until the scaled clock has advanced by seconds (within 1e-9), or the unscaled
     // clock has, whichever comes first (so a paused game still ends the wait).
     void RunFor(double seconds);
-    std::uint64_t frameCount() const { return frameCount_; }
+    std::uint64_t frame() const { return frame_; }
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
 
     // --- clocks --------------------------------------------------------------
-    double time() const { return time_; }
-    double unscaledTime() const { return unscaledTime_; }
-    double deltaTime() const { return inFixedStep_ ? config_.fixedDeltaTime : deltaTime_; }
-    double unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    double fixedDeltaTime() const { return config_.fixedDeltaTime; }
-    double fixedTime() const { return fixedTime_; }
+    double now() const { return now_; }
+    double unscaledNow() const { return unscaledNow_; }
+    double frameDelta() const { return inStep_ ? config_.stepDelta : frameDelta_; }
+    double unscaledFrameDelta() const { return unscaledFrameDelta_; }
+    double stepDelta() const { return config_.stepDelta; }
+    double stepTime() const { return stepTime_; }
     std::uint64_t physicsSteps() const { return physicsSteps_; }
     float timeScale() const { return timeScale_; }
-    void SetTimeScale(float s);
+    void SetScale(float s);
     float masterVolume() const { return masterVolume_; }
     void SetMasterVolume(float v);
 
@@ -132,34 +134,34 @@ public:
     // From game code: applied at the end of the frame.
     void RequestLoad(std::string_view name);
     void RequestLoad(int buildIndex);
-    AsyncOperation* RequestLoadAsync(int buildIndex);
-    AsyncOperation* RequestLoadAsync(std::string_view name);
+    SceneLoad* RequestLoadAsync(int buildIndex);
+    SceneLoad* RequestLoadAsync(std::string_view name);
     Scene* activeScene() const { return active_.get(); }
     Scene* persistentScene() const { return persistent_.get(); }
     const std::vector<std::string>& buildList() const { return buildList_; }
     int BuildIndexOf(std::string_view name) const;
     // The root of a template under templates/, loaded on first use; dormant (never awakens).
-    GameObject* Template(std::string_view name, std::optional<LoadError>* error = nullptr);
+    SceneObject* Template(std::string_view name, std::optional<LoadError>* error = nullptr);
     std::filesystem::path FindAssetFile(const std::filesystem::path& relative) const;
     std::optional<LoadError> lastLoadError() const { return lastLoadError_; }
 
     // --- objects -------------------------------------------------------------
-    // A new active object in the active scene (or under parent), like `new GameObject(name)`.
-    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
-    GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+    // A new active object in the active scene (or under parent), like `new SceneObject(name)`.
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr);
     void Destroy(Object* obj, float delay = 0);
     void DestroyImmediate(Object* obj);
-    void DontDestroyOnLoad(GameObject* go);
-    // Called by GameObject::SetActive and Component::SetEnabled.
-    void OnActiveChanged(GameObject* go, bool wasActiveInHierarchy);
+    void KeepAcrossScenes(SceneObject* go);
+    // Called by SceneObject::SetActive and Component::SetEnabled.
+    void OnActiveChanged(SceneObject* go, bool wasActiveInHierarchy);
     void OnEnabledChanged(Component* c);
     // Places a new dormant tree in the world: awakens what is active, in tree order.
-    void Activate(GameObject* root);
+    void Activate(SceneObject* root);
 
     // --- named calls and routines -------------------------------------------
-    void Invoke(Component* c, std::string_view method, double delay, double rate, bool repeating);
-    void CancelInvoke(const Component* c, std::string_view method);  // empty name: all
-    bool IsInvoking(const Component* c, std::string_view method) const;
+    void ScheduleCall(Component* c, std::string_view method, double delay, double rate, bool repeating);
+    void CancelCalls(const Component* c, std::string_view method);  // empty name: all
+    bool HasPendingCall(const Component* c, std::string_view method) const;
     RoutineId StartRoutine(Component* owner, Routine routine);
     void StopRoutine(const Component* owner, RoutineId id);
     void StopAllRoutines(const Component* owner);
@@ -176,8 +178,8 @@ public:
     void Guard(const Component* c, const char* what, Fn&& fn) {
         try {
             fn();
-        } catch (const MissingReferenceError& e) {
-            ReportMissing(c, what, e);
+        } catch (const EmptyReferenceError& e) {
+            ReportEmpty(c, what, e);
         } catch (const std::exception& e) {
             ReportFailure(c, what, e.what());
         }
@@ -192,10 +194,10 @@ public:
     void RemoveSystem(EngineSystem* s);
     const std::vector<EngineSystem*>& systems() const { return systems_; }
 
-    void Log(LogLevel level, std::string_view text);
+    void WriteLog(LogLevel level, std::string_view text);
     const std::vector<LogLine>& logLines() const { return log_; }
     std::vector<std::string>& openedUrls() { return urls_; }
-    int sleepTimeout = -2;  // the platform's own setting until a scene changes it
+    ScreenSleep screenSleep = ScreenSleep::System;  // the platform's own setting until a scene changes it
 
     // Assets by kind and name, created on first reference.
     Asset* GetAsset(std::type_index kind, const std::string& name);
@@ -207,12 +209,12 @@ public:
     static void RegisterAssetKind(std::string kindName);
 
     // "A/B/C" from a root of the loaded scenes (active first), or a bare name anywhere.
-    GameObject* FindByPath(std::string_view path) const;
-    std::vector<GameObject*> Roots() const;
+    SceneObject* FindByPath(std::string_view path) const;
+    std::vector<SceneObject*> Roots() const;
 
 private:
     friend class SceneLoader;
-    struct InvokeEntry {
+    struct PendingCall {
         Ref<Component> target;
         const MethodInfo* method;
         double due;
@@ -231,7 +233,7 @@ private:
     struct PendingLoad {
         std::string name;
         int buildIndex = -1;
-        AsyncOperation* async = nullptr;
+        SceneLoad* async = nullptr;
         int framesLeft = 0;
     };
     struct AssetKind {
@@ -242,7 +244,7 @@ private:
     void ScheduleHooks(Component* c);
     void UnscheduleHooks(Component* c);
     void RunStarts();
-    void RunInvokes();
+    void RunCalls();
     void RunRoutines();
     void ResumeRoutine(std::size_t index);
     void CompactRoutines();
@@ -250,14 +252,14 @@ private:
     void ApplyPendingLoad();
     void AdvanceAsyncLoad();
     std::optional<LoadError> SwapInScene(std::unique_ptr<Scene> scene);
-    void DestroyTree(GameObject* go);
-    void DisableTree(GameObject* go);
-    void DestroyCallbacks(GameObject* go);
+    void DestroyTree(SceneObject* go);
+    void DisableTree(SceneObject* go);
+    void DestroyCallbacks(SceneObject* go);
     void FreeObject(Object* obj);
-    void StopRoutinesOf(GameObject* go);
-    void ActivateTree(GameObject* go);
-    void DeactivateTree(GameObject* go);
-    void ReportMissing(const Component* c, const char* what, const MissingReferenceError& e);
+    void StopRoutinesOf(SceneObject* go);
+    void ActivateTree(SceneObject* go);
+    void DeactivateTree(SceneObject* go);
+    void ReportEmpty(const Component* c, const char* what, const EmptyReferenceError& e);
     void ReportFailure(const Component* c, const char* what, const char* message);
     std::optional<LoadError> ReadScene(std::string_view name, int buildIndex, std::unique_ptr<Scene>& out);
     void CompactLists();
@@ -280,10 +282,10 @@ private:
     std::vector<std::string> buildList_;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Asset>> assets_;
 
-    std::vector<Component*> updates_, fixedUpdates_, lateUpdates_, starts_;
+    std::vector<Component*> frames_, steps_, lateFrames_, starts_;
     bool listsDirty_ = false;
-    std::vector<InvokeEntry> invokes_;
-    std::uint64_t invokeSeq_ = 0;
+    std::vector<PendingCall> calls_;
+    std::uint64_t callSeq_ = 0;
     std::vector<RoutineEntry> routines_;
     RoutineId nextRoutine_ = 1;
     std::vector<Ref<Object>> destroyQueue_;
@@ -294,14 +296,14 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::optional<PendingLoad> pendingLoad_;
     std::optional<PendingLoad> asyncLoad_;
-    std::vector<std::unique_ptr<AsyncOperation>> asyncOps_;
+    std::vector<std::unique_ptr<SceneLoad>> asyncOps_;
     std::optional<LoadError> lastLoadError_;
 
-    double time_ = 0, unscaledTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;
-    double fixedTime_ = 0, fixedAccumulator_ = 0;
-    std::uint64_t frameCount_ = 0, physicsSteps_ = 0;
+    double now_ = 0, unscaledNow_ = 0, frameDelta_ = 0, unscaledFrameDelta_ = 0;
+    double stepTime_ = 0, fixedAccumulator_ = 0;
+    std::uint64_t frame_ = 0, physicsSteps_ = 0;
     float timeScale_ = 1, masterVolume_ = 1;
-    bool inFixedStep_ = false;
+    bool inStep_ = false;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };

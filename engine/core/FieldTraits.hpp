@@ -13,7 +13,7 @@
 
 namespace furrow {
 
-class GameObject;
+class SceneObject;
 class Component;
 
 // A field's value in a scene file does not fit the field.
@@ -144,14 +144,14 @@ struct FieldTraits<Color> {
     static void Refs(const Color&, std::vector<Object*>&) {}
 };
 
-// Finds a component of class T on a game object; defined with GameObject.
+// Finds a component of class T on a game object; defined with SceneObject.
 template <class T>
 T* ComponentOn(Object* gameObjectOrComponent);
 
 template <class T>
 struct FieldTraits<Ref<T>> {
     static FieldShape Shape() {
-        if constexpr (std::is_same_v<T, GameObject>) return {FieldKind::GameObjectRef, false, typeid(T)};
+        if constexpr (std::is_same_v<T, SceneObject>) return {FieldKind::GameObjectRef, false, typeid(T)};
         else if constexpr (std::is_base_of_v<Asset, T>) return {FieldKind::AssetRef, false, typeid(T)};
         else return {FieldKind::ComponentRef, false, typeid(T)};
     }

@@ -4,9 +4,12 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <algorithm>
+#include <limits>
+#include <numbers>
 
 #include "engine/core/Color.hpp"
-#include "engine/core/Mathf.hpp"
+#include "engine/core/MathFunctions.hpp"
 #include "engine/core/Quaternion.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace furrow {
 namespace {
@@ -64,12 +64,12 @@ void Object::DestroyImmediate(Object* obj) {
     if (obj != nullptr && Engine::Current() != nullptr) Engine::Current()->DestroyImmediate(obj);
 }
 
-void Object::DontDestroyOnLoad(Object* obj) {
+void Object::KeepAcrossScenes(Object* obj) {
     if (obj == nullptr || Engine::Current() == nullptr) return;
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        Engine::Current()->DontDestroyOnLoad(go);
+    if (auto* go = dynamic_cast<SceneObject*>(obj)) {
+        Engine::Current()->KeepAcrossScenes(go);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
-        Engine::Current()->DontDestroyOnLoad(c->gameObject());
+        Engine::Current()->KeepAcrossScenes(c->sceneObject());
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace furrow {
 
-class GameObject;
+class SceneObject;
 class Component;
 class Transform;
 
@@ -19,7 +19,7 @@ public:
     virtual ~Object();
 
     // Unique for the life of the process, never reused.
-    std::uint64_t GetInstanceID() const { return instanceId_; }
+    std::uint64_t Id() const { return instanceId_; }
     std::uint32_t slot() const { return slot_; }
     std::uint32_t generation() const { return generation_; }
 
@@ -27,7 +27,7 @@ public:
     // removes it from its object; destroying a game object removes it with its children.
     static void Destroy(Object* obj, float delay = 0.0f);
     static void DestroyImmediate(Object* obj);
-    static void DontDestroyOnLoad(Object* obj);
+    static void KeepAcrossScenes(Object* obj);
 
     // Looks an object up by slot and generation; null once destroyed.
     static Object* Resolve(std::uint32_t slot, std::uint32_t generation);

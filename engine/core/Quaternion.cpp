@@ -1,9 +1,11 @@
+#include <algorithm>
+#include <numbers>
 #include "engine/core/Quaternion.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Mathf.hpp"
+#include "engine/core/MathFunctions.hpp"
 
 namespace furrow {
 
@@ -118,7 +120,7 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return static_cast<float>(2.0 * std::atan2(v, std::abs(double{r.w})) * kRad2Deg);
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     double d = Dot(a, b);
@@ -134,7 +136,7 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};

@@ -11,9 +11,9 @@ namespace furrow {
 
 // Thrown when code dereferences an empty Ref. The engine stops the callback at its boundary
 // and names the field from `where` (the address of the Ref that was dereferenced).
-class MissingReferenceError : public std::runtime_error {
+class EmptyReferenceError : public std::runtime_error {
 public:
-    MissingReferenceError(const char* typeName, const void* where)
+    EmptyReferenceError(const char* typeName, const void* where)
         : std::runtime_error(std::string("missing reference to ") + typeName), typeName_(typeName), where_(where) {}
     const char* typeName() const { return typeName_; }
     const void* where() const { return where_; }
@@ -59,7 +59,7 @@ public:
 private:
     T* checked() const {
         T* p = get();
-        if (p == nullptr) throw MissingReferenceError(typeid(T).name(), this);
+        if (p == nullptr) throw EmptyReferenceError(typeid(T).name(), this);
         return p;
     }
     std::uint32_t slot_ = 0;

@@ -18,9 +18,9 @@ namespace furrow {
 class Component;
 
 enum HookBits : unsigned {
-    kHookUpdate = 1u << 0,
-    kHookFixedUpdate = 1u << 1,
-    kHookLateUpdate = 1u << 2,
+    kHookFrame = 1u << 0,
+    kHookStep = 1u << 1,
+    kHookLateFrame = 1u << 2,
     kHookTrigger = 1u << 3,
     kHookCollision = 1u << 4,
 };
@@ -85,14 +85,14 @@ private:
     std::unordered_map<std::type_index, TypeInfo*> byType_;
 };
 
-// Detects at compile time which hooks T overrides: &T::Update names Component::Update unless
+// Detects at compile time which hooks T overrides: &T::OnFrame names Component::OnFrame unless
 // T (or a base between) declares its own.
 template <class T>
 constexpr unsigned HooksOf() {
     unsigned h = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) h |= kHookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) h |= kHookFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) h |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) h |= kHookFrame;
+    if constexpr (!std::is_same_v<decltype(&T::OnStep), void (Component::*)()>) h |= kHookStep;
+    if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) h |= kHookLateFrame;
     if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
                   !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
                   !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>)
@@ -162,7 +162,7 @@ public:
     }
     template <class C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Method(const char* name, void (C::*fn)(GameObject*)) {
+    TypeBuilder& Method(const char* name, void (C::*fn)(SceneObject*)) {
         return Add(name, ArgKind::Object,
                    [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(a.object.get()); });
     }

@@ -6,7 +6,7 @@
 
 namespace furrow {
 
-class AsyncOperation;
+class SceneLoad;
 using RoutineId = std::uint64_t;
 
 // What a suspended routine waits for; the engine checks it once per frame in the routine phase.
@@ -19,7 +19,7 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::NextFrame;
         double until = 0;
-        AsyncOperation* op = nullptr;
+        SceneLoad* op = nullptr;
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -88,8 +88,8 @@ struct NextFrame {
 
 // Resumes once the operation is done (checked each frame).
 struct WaitAsync {
-    AsyncOperation* op;
-    explicit WaitAsync(AsyncOperation* o) : op(o) {}
+    SceneLoad* op;
+    explicit WaitAsync(SceneLoad* o) : op(o) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
         h.promise().wait = WaitKind::Async;

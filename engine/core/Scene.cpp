@@ -2,28 +2,28 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 
 namespace furrow {
 
 Scene::~Scene() = default;
 
-GameObject* Scene::FindRoot(const std::string& n) const {
+SceneObject* Scene::FindRoot(const std::string& n) const {
     for (const auto& r : roots_) {
         if (r->name == n) return r.get();
     }
     return nullptr;
 }
 
-void Scene::AddRoot(std::unique_ptr<GameObject> go) {
+void Scene::AddRoot(std::unique_ptr<SceneObject> go) {
     go->scene_ = this;
     roots_.push_back(std::move(go));
 }
 
-std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* go) {
+std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject* go) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [go](const auto& p) { return p.get() == go; });
     if (it == roots_.end()) return nullptr;
-    std::unique_ptr<GameObject> out = std::move(*it);
+    std::unique_ptr<SceneObject> out = std::move(*it);
     roots_.erase(it);
     return out;
 }

@@ -5,7 +5,7 @@
 
 namespace furrow {
 
-class GameObject;
+class SceneObject;
 
 // A loaded scene: its root objects in file order.
 class Scene {
@@ -15,14 +15,14 @@ public:
     std::string path;
     bool persistent = false;
 
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-    GameObject* FindRoot(const std::string& n) const;
-    void AddRoot(std::unique_ptr<GameObject> go);
-    std::unique_ptr<GameObject> TakeRoot(GameObject* go);
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    SceneObject* FindRoot(const std::string& n) const;
+    void AddRoot(std::unique_ptr<SceneObject> go);
+    std::unique_ptr<SceneObject> TakeRoot(SceneObject* go);
     ~Scene();
 
 private:
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 
 }  // namespace furrow

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
 
@@ -35,7 +35,7 @@ public:
         if (text.rfind(kTemplate, 0) == 0) {
             const std::string name = text.substr(kTemplate.size());
             std::optional<LoadError> err;
-            GameObject* t = engine_.Template(name, &err);
+            SceneObject* t = engine_.Template(name, &err);
             if (t == nullptr) throw FieldError("template \"" + name + "\" cannot be loaded" + (err ? ": " + err->message : ""));
             return t;
         }
@@ -47,7 +47,7 @@ public:
         }
         const auto slash = path.find('/');
         const std::string rootName = path.substr(0, slash);
-        GameObject* go = scene_.FindRoot(rootName);
+        SceneObject* go = scene_.FindRoot(rootName);
         if (go != nullptr && slash != std::string::npos) go = go->FindChild(path.substr(slash + 1));
         if (go == nullptr) throw FieldError("no object \"" + path + "\"");
         if (type.empty()) return go;
@@ -76,7 +76,7 @@ Vector3 VecFrom(const json& j, const std::string& where, const char* what) {
 }
 
 // First pass: objects and components, no field values yet.
-std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& where, std::vector<PendingFields>& pending) {
+std::unique_ptr<SceneObject> BuildObject(const json& j, const std::string& where, std::vector<PendingFields>& pending) {
     if (!j.is_object()) throw EntryError{where, "an object must be a JSON object"};
     static const std::vector<std::string> known = {"name", "id", "tag", "active", "position", "rotation",
                                                    "scale", "components", "children"};
@@ -85,7 +85,7 @@ std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& where,
             throw EntryError{where, "unknown key \"" + k + "\""};
     }
     if (!j.contains("name") || !j["name"].is_string()) throw EntryError{where, "an object needs a \"name\" text"};
-    auto go = std::make_unique<GameObject>(j["name"].get<std::string>());
+    auto go = std::make_unique<SceneObject>(j["name"].get<std::string>());
     SceneLoader::SetDormant(go.get(), true);
     const std::string here = where + " \"" + go->name + "\"";
     if (j.contains("id")) {
@@ -180,18 +180,18 @@ std::optional<LoadError> ReadJson(const std::filesystem::path& file, const std::
 
 }  // namespace
 
-void SceneLoader::SetActiveSelfRaw(GameObject* go, bool on) { go->activeSelf_ = on; }
+void SceneLoader::SetActiveSelfRaw(SceneObject* go, bool on) { go->activeSelf_ = on; }
 void SceneLoader::SetEnabledRaw(Component* c, bool on) { c->enabled_ = on; }
-void SceneLoader::AddChildRaw(GameObject* parent, std::unique_ptr<GameObject> child) {
+void SceneLoader::AddChildRaw(SceneObject* parent, std::unique_ptr<SceneObject> child) {
     child->parent_ = parent;
     child->scene_ = nullptr;
     parent->children_.push_back(std::move(child));
 }
-void SceneLoader::AttachRaw(GameObject* go, std::unique_ptr<Component> c, const TypeInfo* type) {
+void SceneLoader::AttachRaw(SceneObject* go, std::unique_ptr<Component> c, const TypeInfo* type) {
     go->AttachComponent(std::move(c), type);
 }
 
-void SceneLoader::SetDormant(GameObject* go, bool dormant) {
+void SceneLoader::SetDormant(SceneObject* go, bool dormant) {
     go->dormant_ = dormant;
     for (const auto& c : go->children_) SetDormant(c.get(), dormant);
 }

@@ -20,13 +20,13 @@ public:
     // A template file holds one "object"; its root becomes the only root of out.
     static std::optional<LoadError> LoadTemplate(Engine& engine, const std::filesystem::path& file,
                                                  const std::string& label, std::unique_ptr<Scene>& out);
-    static void SetDormant(GameObject* go, bool dormant);
+    static void SetDormant(SceneObject* go, bool dormant);
 
     // Raw construction steps for loading and copying: no callbacks, no trace.
-    static void SetActiveSelfRaw(GameObject* go, bool on);
+    static void SetActiveSelfRaw(SceneObject* go, bool on);
     static void SetEnabledRaw(Component* c, bool on);
-    static void AddChildRaw(GameObject* parent, std::unique_ptr<GameObject> child);
-    static void AttachRaw(GameObject* go, std::unique_ptr<Component> c, const TypeInfo* type);
+    static void AddChildRaw(SceneObject* parent, std::unique_ptr<SceneObject> child);
+    static void AttachRaw(SceneObject* go, std::unique_ptr<Component> c, const TypeInfo* type);
 };
 
 }  // namespace furrow

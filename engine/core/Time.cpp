@@ -4,13 +4,13 @@
 
 namespace furrow {
 
-float Time::deltaTime() { return static_cast<float>(Engine::Current()->deltaTime()); }
-float Time::unscaledDeltaTime() { return static_cast<float>(Engine::Current()->unscaledDeltaTime()); }
-float Time::time() { return static_cast<float>(Engine::Current()->time()); }
-float Time::unscaledTime() { return static_cast<float>(Engine::Current()->unscaledTime()); }
-float Time::fixedDeltaTime() { return static_cast<float>(Engine::Current()->fixedDeltaTime()); }
-float Time::timeScale() { return Engine::Current()->timeScale(); }
-void Time::SetTimeScale(float s) { Engine::Current()->SetTimeScale(s); }
-std::uint64_t Time::frameCount() { return Engine::Current()->frameCount(); }
+float Time::Delta() { return static_cast<float>(Engine::Current()->frameDelta()); }
+float Time::UnscaledDelta() { return static_cast<float>(Engine::Current()->unscaledFrameDelta()); }
+float Time::Now() { return static_cast<float>(Engine::Current()->now()); }
+float Time::UnscaledNow() { return static_cast<float>(Engine::Current()->unscaledNow()); }
+float Time::StepDelta() { return static_cast<float>(Engine::Current()->stepDelta()); }
+float Time::Scale() { return Engine::Current()->timeScale(); }
+void Time::SetScale(float s) { Engine::Current()->SetScale(s); }
+std::uint64_t Time::Frame() { return Engine::Current()->frame(); }
 
 }  // namespace furrow

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Scene.hpp"
 
 namespace furrow {
 
 Transform* Transform::parent() const {
-    GameObject* p = gameObject()->parent();
+    SceneObject* p = sceneObject()->parent();
     return p == nullptr ? nullptr : p->transform();
 }
 
@@ -57,16 +57,16 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(t);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+int Transform::childCount() const { return static_cast<int>(sceneObject()->children().size()); }
 
 Transform* Transform::GetChild(int index) const {
-    const auto& ch = gameObject()->children();
+    const auto& ch = sceneObject()->children();
     if (index < 0 || static_cast<std::size_t>(index) >= ch.size()) return nullptr;
     return ch[static_cast<std::size_t>(index)]->transform();
 }
 
 Transform* Transform::Find(std::string_view path) const {
-    GameObject* g = gameObject()->FindChild(path);
+    SceneObject* g = sceneObject()->FindChild(path);
     return g == nullptr ? nullptr : g->transform();
 }
 
@@ -78,16 +78,16 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    GameObject* go = gameObject();
-    GameObject* oldParent = go->parent_;
-    GameObject* target = newParent == nullptr ? nullptr : newParent->gameObject();
+    SceneObject* go = sceneObject();
+    SceneObject* oldParent = go->parent_;
+    SceneObject* target = newParent == nullptr ? nullptr : newParent->sceneObject();
     if (target == oldParent) return;
     if (newParent != nullptr && newParent->IsChildOf(this)) return;  // would make a cycle
     const Vector3 wp = position();
     const Quaternion wr = rotation();
     const bool wasActive = go->activeInHierarchy();
 
-    std::unique_ptr<GameObject> owned;
+    std::unique_ptr<SceneObject> owned;
     if (oldParent != nullptr) {
         auto& v = oldParent->children_;
         auto it = std::find_if(v.begin(), v.end(), [go](const auto& p) { return p.get() == go; });

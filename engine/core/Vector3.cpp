@@ -1,6 +1,8 @@
+#include <algorithm>
+#include <numbers>
 #include "engine/core/Vector3.hpp"
 
-#include "engine/core/Mathf.hpp"
+#include "engine/core/MathFunctions.hpp"
 
 namespace furrow {
 
@@ -16,10 +18,10 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
     const float s = Cross(from, to).magnitude();
     const float c = Dot(from, to);
     if (s == 0.0f && c == 0.0f) return 0.0f;
-    return std::atan2(s, c) * Mathf::Rad2Deg;
+    return std::atan2(s, c) * (180.0f / std::numbers::pi_v<float>);
 }
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     const Vector3 delta = target - current;
@@ -29,17 +31,17 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
 }
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
+                            float maxSpeed, float frameDelta) {
+    smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
+    const float x = omega * frameDelta;
     // Cheap approximation of exp(-x) that is accurate for the step sizes games use.
     const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
     const Vector3 originalTarget = target;
     const Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
     target = current - change;
 
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
+    const Vector3 temp = (currentVelocity + omega * change) * frameDelta;
     currentVelocity = (currentVelocity - omega * temp) * decay;
     Vector3 output = target + (change + temp) * decay;
 

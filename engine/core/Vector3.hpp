@@ -50,7 +50,7 @@ struct Vector3 {
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
     // Critically damped spring; never overshoots target; change per call limited by maxSpeed.
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
+                              float maxSpeed, float frameDelta);
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 ClampMagnitude(Vector3 v, float maxLength);
     static Vector3 Project(Vector3 v, Vector3 onNormal);

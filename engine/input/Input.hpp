@@ -3,14 +3,17 @@
 
 namespace furrow {
 
-enum class KeyCode : int { None = 0, Backspace = 8, Return = 13, Escape = 27, Space = 32 };
+// Key codes the engine samples; the back key is the one the game reads.
+enum class KeyCode : int { None = 0, Backspace = 8, Return = 13, Back = 27, Space = 32 };
 
 // Input of the current frame, sampled at its start.
 struct Input {
-    static bool GetKeyDown(KeyCode key);
-    static bool GetKeyUp(KeyCode key);
-    static bool GetKey(KeyCode key);
-    static Vector3 acceleration();
+    static bool BackPressed();
+    static bool BackReleased();
+    static bool BackHeld();
+    // Keyboard driving keys of the vehicle kit on a desktop.
+    static bool KeyHeld(KeyCode key);
+    static Vector3 Tilt();
 };
 
 }  // namespace furrow

@@ -4,7 +4,7 @@
 namespace furrow {
 
 class Collider;
-class GameObject;
+class SceneObject;
 class Rigidbody;
 
 // What OnCollisionEnter receives: the other side of a new contact.
@@ -12,7 +12,7 @@ class Collision {
 public:
     Collider* collider = nullptr;      // the other collider
     Rigidbody* rigidbody = nullptr;    // its body, if it has one
-    GameObject* gameObject = nullptr;  // the other collider's object
+    SceneObject* gameObject = nullptr;  // the other collider's object
     // Velocity of this side relative to the other just before the contact.
     Vector3 relativeVelocity;
     Vector3 contactPoint;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <numbers>
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
@@ -10,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -129,7 +131,7 @@ struct JointRec {
 struct TriggerPair {
     std::uint64_t a = 0, b = 0;
     Ref<Collider> ca, cb;
-    Ref<GameObject> ba, bb;  // objects of the attached bodies
+    Ref<SceneObject> ba, bb;  // objects of the attached bodies
 };
 
 enum class TriggerPhase { Enter, Stay, Exit };
@@ -189,9 +191,9 @@ struct PhysicsWorld::Impl {
     }
 
     BodyRec* FindOwner(const Collider* c) const {
-        for (const GameObject* g = c->gameObject(); g != nullptr; g = g->parent()) {
+        for (const SceneObject* g = c->sceneObject(); g != nullptr; g = g->parent()) {
             for (const auto& b : bodies)
-                if (b->rb->gameObject() == g) return b.get();
+                if (b->rb->sceneObject() == g) return b.get();
         }
         return nullptr;
     }
@@ -262,10 +264,10 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
     // Components enabled before the world existed join now, in tree order.
-    for (GameObject* root : engine_.Roots()) {
+    for (SceneObject* root : engine_.Roots()) {
         root->ForEachComponentInChildren(
             [this](Component* c) {
-                if (!c->isActiveAndEnabled() || c->destroying()) return;
+                if (!c->activeAndEnabled() || c->destroying()) return;
                 if (auto* rb = dynamic_cast<Rigidbody*>(c)) Add(rb);
                 if (auto* col = dynamic_cast<Collider*>(c)) Add(col);
                 if (auto* j = dynamic_cast<Joint*>(c)) Add(j);
@@ -326,7 +328,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     if (rb->world_ == this) return;
     auto rec = std::make_unique<BodyRec>();
     rec->rb = rb;
-    rec->id = rb->GetInstanceID();
+    rec->id = rb->Id();
     impl_->bodies.push_back(std::move(rec));
     rb->world_ = this;
     impl_->topologyDirty = true;
@@ -353,7 +355,7 @@ void PhysicsWorld::Add(Collider* c) {
     if (c->world_ == this) return;
     auto rec = std::make_unique<ColRec>();
     rec->c = c;
-    rec->id = c->GetInstanceID();
+    rec->id = c->Id();
     impl_->colliders.push_back(std::move(rec));
     c->world_ = this;
     impl_->topologyDirty = true;
@@ -380,7 +382,7 @@ void PhysicsWorld::Remove(Collider* c) {
 void PhysicsWorld::Forget(Collider* c) {
     Remove(c);
     // A destroyed collider ends its pairs without callbacks.
-    const std::uint64_t id = c->GetInstanceID();
+    const std::uint64_t id = c->Id();
     std::erase_if(impl_->pairs, [id](const TriggerPair& p) { return p.a == id || p.b == id; });
     for (auto& e : impl_->triggerEvents) {
         if (e.pair.a == id || e.pair.b == id) e.pair.ca = nullptr;
@@ -425,7 +427,7 @@ namespace {
 
 std::size_t ChainOf(const Collider* c) {
     std::size_t h = 1469598103934665603ull;
-    for (const GameObject* g = c->gameObject(); g != nullptr; g = g->parent())
+    for (const SceneObject* g = c->sceneObject(); g != nullptr; g = g->parent())
         h = (h ^ reinterpret_cast<std::uintptr_t>(g)) * 1099511628211ull;
     return h;
 }
@@ -515,7 +517,7 @@ void PhysicsWorld::Sync() {
         BodyRec& b = *bp;
         Rigidbody& rb = *b.rb;
         const Pose pose = WorldPose(rb.transform());
-        const double dt = engine_.fixedDeltaTime();
+        const double dt = engine_.stepDelta();
         bool readd = false;
         if (b.shapeDirty) {
             b.shapeDirty = false;
@@ -722,7 +724,7 @@ void PhysicsWorld::Sync() {
             llo.setY(lo), lhi.setY(hi);
             range(cj.zMotion, -L, L, lo, hi);
             llo.setZ(lo), lhi.setZ(hi);
-            const float d = Mathf::Deg2Rad;
+            const float d = (std::numbers::pi_v<float> / 180.0f);
             range(cj.angularXMotion, cj.lowAngularXLimit * d, cj.highAngularXLimit * d, lo, hi);
             alo.setX(lo), ahi.setX(hi);
             range(cj.angularYMotion, -std::fabs(cj.angularYLimit) * d, std::fabs(cj.angularYLimit) * d, lo,
@@ -833,9 +835,9 @@ bool Overlap(const ColRec& a, const ColRec& b) {
 
 // Calls fn on each component of go that overrides one of hookBits, while go stays alive and active.
 template <class Fn>
-void EachReceiver(Ref<GameObject> go, unsigned hookBits, Fn&& fn) {
+void EachReceiver(Ref<SceneObject> go, unsigned hookBits, Fn&& fn) {
     for (std::size_t i = 0;; ++i) {
-        GameObject* g = go.get();
+        SceneObject* g = go.get();
         if (g == nullptr || g->destroying() || !g->activeInHierarchy() || i >= g->components().size()) return;
         Component* c = g->components()[i].get();
         const TypeInfo* ti = c->typeInfo();
@@ -846,7 +848,7 @@ void EachReceiver(Ref<GameObject> go, unsigned hookBits, Fn&& fn) {
 
 // To the collider's object and, when different, its body's object.
 void DeliverTrigger(Engine& engine, TriggerPhase phase, const Ref<Collider>& self,
-                    const Ref<GameObject>& bodyObj, const Ref<Collider>& other) {
+                    const Ref<SceneObject>& bodyObj, const Ref<Collider>& other) {
     Collider* s = self.get();
     if (s == nullptr || other.get() == nullptr) return;
     auto call = [&](Component* c) {
@@ -865,8 +867,8 @@ void DeliverTrigger(Engine& engine, TriggerPhase phase, const Ref<Collider>& sel
         }
         return true;
     };
-    GameObject* own = s->gameObject();
-    GameObject* body = bodyObj.get();
+    SceneObject* own = s->sceneObject();
+    SceneObject* body = bodyObj.get();
     EachReceiver(own, kHookTrigger, call);
     if (body != nullptr && body != own) EachReceiver(body, kHookTrigger, call);
 }
@@ -879,7 +881,7 @@ void DeliverContact(Engine& engine, const ContactSide& self, const ContactSide& 
     Collision col;
     col.collider = otherCol;
     col.rigidbody = other.rb.get();
-    col.gameObject = otherCol->gameObject();
+    col.gameObject = otherCol->sceneObject();
     col.relativeVelocity = self.vel - other.vel;
     col.contactPoint = point;
     col.contactNormal = normal;
@@ -888,9 +890,9 @@ void DeliverContact(Engine& engine, const ContactSide& self, const ContactSide& 
         engine.Guard(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(col); });
         return true;
     };
-    GameObject* own = selfCol->gameObject();
+    SceneObject* own = selfCol->sceneObject();
     Rigidbody* rb = self.rb.get();
-    GameObject* body = rb == nullptr ? nullptr : rb->gameObject();
+    SceneObject* body = rb == nullptr ? nullptr : rb->sceneObject();
     EachReceiver(own, kHookCollision, call);
     if (body != nullptr && body != own) EachReceiver(body, kHookCollision, call);
 }
@@ -966,8 +968,8 @@ void PhysicsWorld::Step(double dt) {
             p.b = y.id;
             p.ca = x.c;
             p.cb = y.c;
-            if (x.owner != nullptr) p.ba = x.owner->rb->gameObject();
-            if (y.owner != nullptr) p.bb = y.owner->rb->gameObject();
+            if (x.owner != nullptr) p.ba = x.owner->rb->sceneObject();
+            if (y.owner != nullptr) p.bb = y.owner->rb->sceneObject();
             m.nextPairs.push_back(p);
         }
     }

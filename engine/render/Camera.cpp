@@ -17,7 +17,7 @@ Camera* Camera::main() {
     std::erase_if(cams, [](const Ref<Camera>& c) { return c.get() == nullptr; });
     for (const Ref<Camera>& ref : cams) {
         Camera* c = ref.get();
-        if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+        if (c->activeAndEnabled() && c->CompareTag("MainCamera")) return c;
     }
     return nullptr;
 }

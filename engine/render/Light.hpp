@@ -12,7 +12,7 @@ public:
     float intensity = 1;
     Color color = Color::white();
 
-    bool IsLit() const { return isActiveAndEnabled() && intensity > 0; }
+    bool IsLit() const { return activeAndEnabled() && intensity > 0; }
 
     static void Register(Registry& r);
 };

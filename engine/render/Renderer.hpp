@@ -18,7 +18,7 @@ public:
     // original asset and every other renderer alone. Null without a shared material.
     Material* material();
 
-    bool IsDrawn() const { return isActiveAndEnabled(); }
+    bool IsDrawn() const { return activeAndEnabled(); }
 
     static void Register(Registry& r);
 

@@ -336,7 +336,7 @@ float Store::GetFloat(std::string_view key, float def) const
     return it != values.end() && it->second.kind == ValueKind::Float ? it->second.f : def;
 }
 
-std::string Store::GetString(std::string_view key, std::string_view def) const
+std::string Store::GetText(std::string_view key, std::string_view def) const
 {
     const auto it = values.find(key);
     return it != values.end() && it->second.kind == ValueKind::Text ? it->second.s : std::string(def);
@@ -358,7 +358,7 @@ void Store::SetFloat(std::string_view key, float v)
     Put(key, std::move(value));
 }
 
-void Store::SetString(std::string_view key, std::string_view v)
+void Store::SetText(std::string_view key, std::string_view v)
 {
     StoreValue value;
     value.kind = ValueKind::Text;
@@ -366,9 +366,9 @@ void Store::SetString(std::string_view key, std::string_view v)
     Put(key, std::move(value));
 }
 
-bool Store::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+bool Store::Has(std::string_view key) const { return values.find(key) != values.end(); }
 
-void Store::DeleteKey(std::string_view key)
+void Store::Delete(std::string_view key)
 {
     const auto it = values.find(key);
     if (it == values.end()) {

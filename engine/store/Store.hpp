@@ -49,15 +49,15 @@ public:
     // An absent key, or a key holding another kind of value, gives `def`. GetInt and GetFloat never allocate.
     int GetInt(std::string_view key, int def = 0) const;
     float GetFloat(std::string_view key, float def = 0) const;
-    std::string GetString(std::string_view key, std::string_view def = "") const;
+    std::string GetText(std::string_view key, std::string_view def = "") const;
 
     // A set replaces whatever the key held, of any kind.
     void SetInt(std::string_view key, int v);
     void SetFloat(std::string_view key, float v);
-    void SetString(std::string_view key, std::string_view v);
+    void SetText(std::string_view key, std::string_view v);
 
-    bool HasKey(std::string_view key) const;
-    void DeleteKey(std::string_view key);
+    bool Has(std::string_view key) const;
+    void Delete(std::string_view key);
     void DeleteAll();
 
     // For tools.

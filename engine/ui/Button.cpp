@@ -10,7 +10,7 @@ bool Button::Press() {
     const Ref<Button> self(this);
     // Copied first: a binding may destroy this button (and its listeners with it).
     const auto snapshot = listeners_;
-    onClick.Invoke();
+    onClick.Fire();
     for (const auto& fn : snapshot) {
         Button* b = self.get();
         if (b == nullptr) break;

@@ -18,7 +18,7 @@ public:
     // Presses the button if it is enabled on an active object and interactable; returns whether
     // anything ran. Each binding and listener runs inside the callback boundary.
     bool Press();
-    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    bool IsInteractable() const { return interactable && activeAndEnabled(); }
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t listenerCount() const { return listeners_.size(); }

@@ -1,21 +1,23 @@
+#include <algorithm>
+#include <numbers>
 #include "engine/ui/Dropdown.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/Mathf.hpp"
+#include "engine/core/MathFunctions.hpp"
 #include "engine/core/Registry.hpp"
 
 namespace furrow {
 
 int Dropdown::Constrain(int v) const {
     if (options.empty()) return 0;
-    return Mathf::Clamp(v, 0, static_cast<int>(options.size()) - 1);
+    return std::clamp(v, 0, static_cast<int>(options.size()) - 1);
 }
 
 void Dropdown::SetValue(int v) {
     const int before = value();
     value_ = Constrain(v);
     if (value_ == before) return;
-    onValueChanged.Invoke();
+    onValueChanged.Fire();
     if (listeners.empty()) return;
     const Ref<Dropdown> self(this);
     const int now = value_;

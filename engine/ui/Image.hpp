@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <numbers>
 #include "engine/core/Color.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/core/Mathf.hpp"
+#include "engine/core/MathFunctions.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Sprite.hpp"
 
@@ -16,9 +18,9 @@ public:
     Ref<Sprite> sprite;
 
     // Always within 0..1, whatever a scene file or a setter gave.
-    float fillAmount() const { return Mathf::Clamp01(fillAmount_); }
-    void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
-    bool IsDrawn() const { return isActiveAndEnabled(); }
+    float fillAmount() const { return std::clamp(fillAmount_, 0.0f, 1.0f); }
+    void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+    bool IsDrawn() const { return activeAndEnabled(); }
 
     static void Register(Registry& r);
 

@@ -14,7 +14,7 @@ public:
     Ref<Texture> texture;
     Color color = Color::white();
 
-    bool IsDrawn() const { return isActiveAndEnabled(); }
+    bool IsDrawn() const { return activeAndEnabled(); }
 
     static void Register(Registry& r);
 };

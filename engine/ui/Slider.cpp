@@ -1,14 +1,16 @@
+#include <algorithm>
+#include <numbers>
 #include "engine/ui/Slider.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/Mathf.hpp"
+#include "engine/core/MathFunctions.hpp"
 #include "engine/core/Registry.hpp"
 
 namespace furrow {
 
 float Slider::Constrain(float v) const {
-    float c = Mathf::Clamp(v, minValue, maxValue);
-    if (wholeNumbers) c = Mathf::Round(c);
+    float c = std::clamp(v, minValue, maxValue);
+    if (wholeNumbers) c = math::RoundHalfEven(c);
     return c;
 }
 
@@ -16,7 +18,7 @@ void Slider::SetValue(float v) {
     const float before = value();
     value_ = Constrain(v);
     if (value_ == before) return;
-    onValueChanged.Invoke();
+    onValueChanged.Fire();
     if (listeners.empty()) return;
     const Ref<Slider> self(this);
     const float now = value_;

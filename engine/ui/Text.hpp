@@ -16,7 +16,7 @@ public:
     int fontSize = 14;
 
     void SetText(const std::string& value) { text = value; }
-    bool IsDrawn() const { return isActiveAndEnabled(); }
+    bool IsDrawn() const { return activeAndEnabled(); }
 
     static void Register(Registry& r);
 };

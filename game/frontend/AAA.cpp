@@ -4,9 +4,9 @@
 
 namespace furrow {
 
-void AAA::Start() { Invoke("Up", 3.0f); }
+void AAA::OnStart() { CallLater("Up", 3.0f); }
 
-void AAA::Up() { SceneManager::LoadScene(SavedState::mainMenuBuildIndex); }
+void AAA::Up() { Scenes::Load(SavedState::mainMenuBuildIndex); }
 
 void AAA::Register(Registry& r) { r.Type<AAA>("AAA").Method("Up", &AAA::Up); }
 

@@ -8,7 +8,7 @@ class Registry;
 // The boot scene's timer: the main menu comes 3 s after the boot scene starts.
 class AAA : public Component {
 public:
-    void Start() override;
+    void OnStart() override;
 
     static void Register(Registry& r);
 

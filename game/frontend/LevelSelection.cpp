@@ -4,7 +4,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/frontend/SavedState.hpp"
 #include "game/frontend/ScreenRules.hpp"
-#include "game/level/ButtonClick.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
 #include "game/promo/PurchaseHandler.hpp"
 #include "game/promo/TavmoSdk.hpp"
 
@@ -18,19 +18,19 @@ constexpr int kLastPage = 3;
 constexpr int kAllOpen = SavedState::lastLevelIndex;
 }  // namespace
 
-int LevelSelection::OpenValue() { return PlayerPrefs::GetInt(SavedState::UnlockLevelsKey()); }
+int LevelSelection::OpenValue() { return KeyStore::GetInt(SavedState::UnlockLevelsKey()); }
 
-std::array<Ref<GameObject>, 9> LevelSelection::LevelButtons() const {
+std::array<Ref<SceneObject>, 9> LevelSelection::LevelButtons() const {
     return {Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9};
 }
 
 void LevelSelection::ShowPage(bool next, bool prev) {
-    for (const Ref<GameObject>& level : LevelButtons()) level->SetActive(true);
+    for (const Ref<SceneObject>& level : LevelButtons()) level->SetActive(true);
     nextBtn->SetActive(next);
     prevBtn->SetActive(prev);
 }
 
-void LevelSelection::Start() {
+void LevelSelection::OnStart() {
     instance = this;
 
     if (OpenValue() <= 3) {
@@ -54,7 +54,7 @@ void LevelSelection::Start() {
     ScreenRules::ScheduleAnims(*this);
 }
 
-void LevelSelection::Update() {
+void LevelSelection::OnFrame() {
     if (!ScreenRules::BackReleased()) return;
     if (ScreenRules::IsOpen(videoDlg)) watchVideoClose();
     else backBtnFtn();
@@ -62,8 +62,8 @@ void LevelSelection::Update() {
 }
 
 void LevelSelection::LoadLevel(int levelNumber) {
-    SceneManager::LoadScene(SavedState::Scene::controlSelection);
-    PlayerPrefs::SetInt(Key::currentLevel, levelNumber - 1);
+    Scenes::Load(SavedState::Scene::controlSelection);
+    KeyStore::SetInt(Key::currentLevel, levelNumber - 1);
     ButtonClick::PlayClick();
 }
 
@@ -107,7 +107,7 @@ void LevelSelection::openWatchVideoDlg() {
     Ref<LevelSelection> self = this;
     TavmoSdk::ShowVideoAd([self] {
         if (LevelSelection* screen = self.get()) screen->unlockPurchased();
-        else PlayerPrefs::SetInt(SavedState::UnlockLevelsKey(), kAllOpen);
+        else KeyStore::SetInt(SavedState::UnlockLevelsKey(), kAllOpen);
     });
     levelsDlg->SetActive(false);
     ButtonClick::PlayClick();
@@ -119,7 +119,7 @@ void LevelSelection::MakeOpenLevelsUsable() {
 }
 
 void LevelSelection::unlockPurchased() {
-    PlayerPrefs::SetInt(SavedState::UnlockLevelsKey(), kAllOpen);
+    KeyStore::SetInt(SavedState::UnlockLevelsKey(), kAllOpen);
     MakeOpenLevelsUsable();
     disableUnlockBtn();
 }
@@ -142,7 +142,7 @@ void LevelSelection::backBtnFtn() {
         videoDlg->SetActive(false);
         levelsDlg->SetActive(true);
     } else {
-        SceneManager::LoadScene(SavedState::Scene::cropSel);
+        Scenes::Load(SavedState::Scene::cropSel);
     }
 }
 
@@ -159,9 +159,9 @@ void LevelSelection::unlockNextLevel() { ButtonClick::PlayClick(); }
 
 void LevelSelection::onRewardedVideoSuccess() {
     const std::string key = SavedState::UnlockLevelsKey();
-    const int n = PlayerPrefs::GetInt(key);
-    if (n <= kAllOpen - 1) PlayerPrefs::SetInt(key, n + 1);
-    if (PlayerPrefs::GetInt(key) == kAllOpen) PlayerPrefs::SetString(Key::unLockCorn, Value::flagTrue);
+    const int n = KeyStore::GetInt(key);
+    if (n <= kAllOpen - 1) KeyStore::SetInt(key, n + 1);
+    if (KeyStore::GetInt(key) == kAllOpen) KeyStore::SetText(Key::unLockCorn, Value::flagTrue);
     MakeOpenLevelsUsable();
     backBtnFtn();
 }

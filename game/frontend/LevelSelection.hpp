@@ -15,18 +15,18 @@ class LevelSelection : public Component {
 public:
     static inline Ref<LevelSelection> instance;
 
-    Ref<GameObject> Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9;
-    std::vector<Ref<GameObject>> levels;
-    Ref<GameObject> nextBtn, prevBtn;
-    Ref<GameObject> unLockLevelsBtn;
-    Ref<GameObject> videoDlg;
-    Ref<GameObject> levelsDlg;
-    Ref<GameObject> noVideoDlg;
+    Ref<SceneObject> Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9;
+    std::vector<Ref<SceneObject>> levels;
+    Ref<SceneObject> nextBtn, prevBtn;
+    Ref<SceneObject> unLockLevelsBtn;
+    Ref<SceneObject> videoDlg;
+    Ref<SceneObject> levelsDlg;
+    Ref<SceneObject> noVideoDlg;
     std::vector<Ref<Animator>> uiAnims;
-    Ref<GameObject> loadingImg;
+    Ref<SceneObject> loadingImg;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     void loadLevel1();
     void loadLevel2();
@@ -61,7 +61,7 @@ private:
     void ShowPage(bool next, bool prev);
     // Level buttons of index 0 up to the open value read afresh each step.
     void MakeOpenLevelsUsable();
-    std::array<Ref<GameObject>, 9> LevelButtons() const;
+    std::array<Ref<SceneObject>, 9> LevelButtons() const;
     // "UnlockLevels" + the saved crop, read afresh.
     static int OpenValue();
 

@@ -1,11 +1,11 @@
 #include "game/frontend/MainMenu.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/audio/AudioListener.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/frontend/SavedState.hpp"
 #include "game/frontend/ScreenRules.hpp"
-#include "game/level/ButtonClick.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
 #include "game/promo/GameConfig.hpp"
 #include "game/promo/PurchaseHandler.hpp"
 #include "kit/vehicle/VehicleSettings.hpp"
@@ -15,35 +15,35 @@ namespace furrow {
 using Key = SavedState::Key;
 using Value = SavedState::Value;
 
-void MainMenu::Start() {
+void MainMenu::OnStart() {
     // Every return to the menu brings back the on-screen controls (the corn picking level
     // switches to the keyboard type).
     VehicleSettings::Instance().controllerType = ControllerType::Mobile;
 
     controlMode = ScreenRules::ReadControlMode({steerTick, tiltTick, buttonsTick});
 
-    const std::string sounds = PlayerPrefs::GetString(Key::sounds);
+    const std::string sounds = KeyStore::GetText(Key::sounds);
     if (sounds == Value::soundOff) {
-        AudioListener::SetVolume(0.0f);
+        Audio::SetMasterVolume(0.0f);
         ShowSound(false);
     } else {
-        if (sounds != Value::soundOn) PlayerPrefs::SetString(Key::sounds, Value::soundOn);
-        AudioListener::SetVolume(1.0f);
+        if (sounds != Value::soundOn) KeyStore::SetText(Key::sounds, Value::soundOn);
+        Audio::SetMasterVolume(1.0f);
         ShowSound(true);
     }
 
     // The level scenes' visit toggles start over with their first-visit texts.
-    PlayerPrefs::SetString(Key::secondloadTex, Value::toggleReset);
-    PlayerPrefs::SetString(Key::secondTex, Value::toggleReset);
+    KeyStore::SetText(Key::secondloadTex, Value::toggleReset);
+    KeyStore::SetText(Key::secondTex, Value::toggleReset);
 
-    if (PlayerPrefs::GetString(Key::adsShow) == Value::flagFalse) removeAdsDisable();
+    if (KeyStore::GetText(Key::adsShow) == Value::flagFalse) removeAdsDisable();
 
     // A level left while paused may have loaded the menu.
-    Time::SetTimeScale(1.0f);
-    Invoke("animsDelay", 0.3f);
+    Time::SetScale(1.0f);
+    CallLater("animsDelay", 0.3f);
 }
 
-void MainMenu::Update() {
+void MainMenu::OnFrame() {
     if (!ScreenRules::BackReleased()) return;
     if (ScreenRules::IsOpen(QuitDlg)) closeQuitDlgFtn();
     else if (ScreenRules::IsOpen(moreDlg)) moreDlgCloseFtn();
@@ -57,12 +57,12 @@ void MainMenu::ShowSound(bool on) {
 
 void MainMenu::playbtnFtn() {
     ButtonClick::PlayClick();
-    SceneManager::LoadScene(SavedState::Scene::garage);
+    Scenes::Load(SavedState::Scene::garage);
 }
 
 void MainMenu::garageFtn() {
     ButtonClick::PlayClick();
-    SceneManager::LoadScene(SavedState::Scene::garage);
+    Scenes::Load(SavedState::Scene::garage);
 }
 
 void MainMenu::SettingButton() {
@@ -84,15 +84,15 @@ void MainMenu::TiltBtnFtn() { ScreenRules::ChooseControlMode(Value::tilt, {steer
 void MainMenu::ButtonsBtnFtn() { ScreenRules::ChooseControlMode(Value::buttons, {steerTick, tiltTick, buttonsTick}); }
 
 void MainMenu::soundOnFtn() {
-    PlayerPrefs::SetString(Key::sounds, Value::soundOff);
-    AudioListener::SetVolume(0.0f);
+    KeyStore::SetText(Key::sounds, Value::soundOff);
+    Audio::SetMasterVolume(0.0f);
     ShowSound(false);
     ButtonClick::PlayClick();
 }
 
 void MainMenu::soundOffFtn() {
-    PlayerPrefs::SetString(Key::sounds, Value::soundOn);
-    AudioListener::SetVolume(1.0f);
+    KeyStore::SetText(Key::sounds, Value::soundOn);
+    Audio::SetMasterVolume(1.0f);
     ShowSound(true);
     ButtonClick::PlayClick();
 }
@@ -113,12 +113,12 @@ void MainMenu::moreDlgCloseFtn() {
 
 void MainMenu::moreLinkFtn() {
     ButtonClick::PlayClick();
-    Application::OpenURL(GameConfig::Current().DeveloperPage());
+    App::OpenUrl(GameConfig::Current().DeveloperPage());
 }
 
 void MainMenu::rateUsFtn() {
     ButtonClick::PlayClick();
-    Application::OpenURL(GameConfig::Current().gameStorePage);
+    App::OpenUrl(GameConfig::Current().gameStorePage);
 }
 
 void MainMenu::showQuitDlgFtn() {
@@ -137,7 +137,7 @@ void MainMenu::quitNoFtn() { closeQuitDlgFtn(); }
 
 void MainMenu::quitYesFtn() {
     ButtonClick::PlayClick();
-    Application::Quit();
+    App::Quit();
 }
 
 void MainMenu::removeAdsFtn() {

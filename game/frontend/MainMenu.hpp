@@ -14,23 +14,23 @@ class Registry;
 // settings consistent for everything that follows.
 class MainMenu : public Component {
 public:
-    Ref<GameObject> SettingPanel;
-    Ref<GameObject> ButtonPack;
-    Ref<GameObject> steerTick, tiltTick, buttonsTick;
-    Ref<GameObject> moreDlg;
-    Ref<GameObject> QuitDlg;
-    Ref<GameObject> SoundOnBtn, SoundOffBtn;
-    Ref<GameObject> removeAdsBtn;
+    Ref<SceneObject> SettingPanel;
+    Ref<SceneObject> ButtonPack;
+    Ref<SceneObject> steerTick, tiltTick, buttonsTick;
+    Ref<SceneObject> moreDlg;
+    Ref<SceneObject> QuitDlg;
+    Ref<SceneObject> SoundOnBtn, SoundOffBtn;
+    Ref<SceneObject> removeAdsBtn;
     std::vector<Ref<Animator>> uiAnims;
-    Ref<GameObject> PanelGroup;
+    Ref<SceneObject> PanelGroup;
     // A second button group of its own, hidden while the quit or the more dialog is open.
-    Ref<GameObject> buttonPack;
+    Ref<SceneObject> buttonPack;
 
     // Never set; nothing reads it.
     static inline Ref<MainMenu> instance;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     void playbtnFtn();
     void garageFtn();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/store/PlayerPrefs.hpp"
+#include "engine/store/KeyStore.hpp"
 
 namespace furrow {
 
@@ -12,7 +12,7 @@ std::string SavedState::UnlockLevelsKey(std::string_view crop) {
     return key;
 }
 
-std::string SavedState::UnlockLevelsKey() { return UnlockLevelsKey(PlayerPrefs::GetString(Key::crop)); }
+std::string SavedState::UnlockLevelsKey() { return UnlockLevelsKey(KeyStore::GetText(Key::crop)); }
 
 bool SavedState::ActiveSceneHas(std::string_view marker) {
     const Engine* engine = Engine::Current();

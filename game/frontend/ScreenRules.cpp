@@ -8,55 +8,55 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/frontend/SavedState.hpp"
-#include "game/level/ButtonClick.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
 
 namespace furrow {
 
-void ScreenRules::NormalSpeed() { Time::SetTimeScale(1.0f); }
+void ScreenRules::NormalSpeed() { Time::SetScale(1.0f); }
 
-void ScreenRules::ScheduleAnims(Component& screen) { screen.Invoke("animsDelay", 0.3f); }
+void ScreenRules::ScheduleAnims(Component& screen) { screen.CallLater("animsDelay", 0.3f); }
 
-void ScreenRules::SetUsable(const Ref<GameObject>& holder, bool usable) {
+void ScreenRules::SetUsable(const Ref<SceneObject>& holder, bool usable) {
     Ref<Button> button = holder->GetComponent<Button>();
     button->interactable = usable;
 }
 
-bool ScreenRules::BackReleased() { return Input::GetKeyUp(KeyCode::Escape); }
+bool ScreenRules::BackReleased() { return Input::BackReleased(); }
 
 void ScreenRules::PayCoins(int amount) {
-    const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(SavedState::Key::vCash)} + amount;
-    PlayerPrefs::SetInt(SavedState::Key::vCash,
+    const std::int64_t sum = std::int64_t{KeyStore::GetInt(SavedState::Key::vCash)} + amount;
+    KeyStore::SetInt(SavedState::Key::vCash,
                         static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
                                                                   std::numeric_limits<int>::max())));
 }
 
-void ScreenRules::ShowCash(Text& myCash) { myCash.text = std::to_string(PlayerPrefs::GetInt(SavedState::Key::vCash)); }
+void ScreenRules::ShowCash(Text& myCash) { myCash.text = std::to_string(KeyStore::GetInt(SavedState::Key::vCash)); }
 
-void ScreenRules::OpenShop(GameObject& inappDlg, GameObject& backBottom) {
+void ScreenRules::OpenShop(SceneObject& inappDlg, SceneObject& backBottom) {
     inappDlg.SetActive(true);
     backBottom.SetActive(false);
     ButtonClick::PlayClick();
 }
 
-void ScreenRules::CloseShop(GameObject& inappDlg, GameObject& backBottom) {
+void ScreenRules::CloseShop(SceneObject& inappDlg, SceneObject& backBottom) {
     backBottom.SetActive(true);
     inappDlg.SetActive(false);
     ButtonClick::PlayClick();
 }
 
-void ScreenRules::ShowNote(Component& screen, GameObject& note) {
+void ScreenRules::ShowNote(Component& screen, SceneObject& note) {
     note.SetActive(true);
-    screen.Invoke("makeitFalse", 2.0f);
+    screen.CallLater("makeitFalse", 2.0f);
 }
 
 bool ScreenRules::FlagSet(std::string_view key) {
-    return PlayerPrefs::GetString(key) == SavedState::Value::flagTrue;
+    return KeyStore::GetText(key) == SavedState::Value::flagTrue;
 }
 
 namespace {
 void ShowControlTick(std::string_view mode, const ScreenRules::ControlTicks& t) {
     using Value = SavedState::Value;
-    const Ref<GameObject>* tick = mode == Value::tilt       ? &t.tilt
+    const Ref<SceneObject>* tick = mode == Value::tilt       ? &t.tilt
                                   : mode == Value::steering ? &t.steer
                                   : mode == Value::buttons  ? &t.buttons
                                                             : nullptr;
@@ -70,19 +70,19 @@ void ShowControlTick(std::string_view mode, const ScreenRules::ControlTicks& t) 
 std::string ScreenRules::ReadControlMode(const ControlTicks& ticks) {
     using Key = SavedState::Key;
     using Value = SavedState::Value;
-    std::string mode = PlayerPrefs::GetString(Key::controlMode, Value::tilt);
+    std::string mode = KeyStore::GetText(Key::controlMode, Value::tilt);
     ShowControlTick(mode, ticks);
-    if (mode == Value::tilt) PlayerPrefs::SetString(Key::controlMode, Value::tilt);
+    if (mode == Value::tilt) KeyStore::SetText(Key::controlMode, Value::tilt);
     return mode;
 }
 
 void ScreenRules::ChooseControlMode(std::string_view mode, const ControlTicks& ticks) {
-    PlayerPrefs::SetString(SavedState::Key::controlMode, mode);
+    KeyStore::SetText(SavedState::Key::controlMode, mode);
     ShowControlTick(mode, ticks);
     ButtonClick::PlayClick();
 }
 
-void ScreenRules::ShowOnlyGlow(std::span<const Ref<GameObject>> glows, std::size_t chosen) {
+void ScreenRules::ShowOnlyGlow(std::span<const Ref<SceneObject>> glows, std::size_t chosen) {
     for (std::size_t i = 0; i < glows.size(); ++i) glows[i]->SetActive(i == chosen);
 }
 

@@ -29,23 +29,23 @@ public:
     static void ShowCash(Text& myCash);
 
     // The shop dialog of the garage and the crop screen; both click.
-    static void OpenShop(GameObject& inappDlg, GameObject& backBottom);
-    static void CloseShop(GameObject& inappDlg, GameObject& backBottom);
+    static void OpenShop(SceneObject& inappDlg, SceneObject& backBottom);
+    static void CloseShop(SceneObject& inappDlg, SceneObject& backBottom);
 
     // Shows a short note and hides it 2 s later through the screen's "makeitFalse".
-    static void ShowNote(Component& screen, GameObject& note);
+    static void ShowNote(Component& screen, SceneObject& note);
 
     // An unlock flag reads "true" (a flag never set reads empty).
     static bool FlagSet(std::string_view key);
 
     // A choice shown by glows: the chosen glow shown, every other hidden, in table order.
-    static void ShowOnlyGlow(std::span<const Ref<GameObject>> glows, std::size_t chosen);
+    static void ShowOnlyGlow(std::span<const Ref<SceneObject>> glows, std::size_t chosen);
 
     // The control-mode ticks of the main menu's settings and of the control screen.
     struct ControlTicks {
-        const Ref<GameObject>& steer;
-        const Ref<GameObject>& tilt;
-        const Ref<GameObject>& buttons;
+        const Ref<SceneObject>& steer;
+        const Ref<SceneObject>& tilt;
+        const Ref<SceneObject>& buttons;
     };
     // Reads "ControlMode" with the default "Tilt" (writing "Tilt" back), shows its tick (none for
     // an unknown mode) and returns it.
@@ -54,10 +54,10 @@ public:
     static void ChooseControlMode(std::string_view mode, const ControlTicks& ticks);
 
     // Makes the button on an object usable or not.
-    static void SetUsable(const Ref<GameObject>& holder, bool usable);
+    static void SetUsable(const Ref<SceneObject>& holder, bool usable);
 
     // A dialog or panel counts as open when its own flag is set.
-    static bool IsOpen(const Ref<GameObject>& dlg) { return dlg->activeSelf(); }
+    static bool IsOpen(const Ref<SceneObject>& dlg) { return dlg->activeSelf(); }
 };
 
 }  // namespace furrow

@@ -4,8 +4,8 @@
 #include "engine/ui/Slider.hpp"
 #include "game/frontend/SavedState.hpp"
 #include "game/frontend/ScreenRules.hpp"
-#include "game/level/ButtonClick.hpp"
-#include "game/level/FuelingTractor.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
+#include "game/level/fuel/FuelingTractor.hpp"
 
 namespace furrow {
 
@@ -17,15 +17,15 @@ namespace {
 constexpr float kReadyProgress = 0.9f;
 }  // namespace
 
-void controlSelection::Start() {
-    Time::SetTimeScale(1.0f);
+void controlSelection::OnStart() {
+    Time::SetScale(1.0f);
     controlSelect();
-    Invoke("animsDelay", 0.3f);
+    CallLater("animsDelay", 0.3f);
 }
 
-void controlSelection::Update() {
+void controlSelection::OnFrame() {
     if (ScreenRules::BackReleased()) {
-        SceneManager::LoadScene(SavedState::Scene::levelsSelection);
+        Scenes::Load(SavedState::Scene::levelsSelection);
         ButtonClick::PlayClick();
     }
 }
@@ -41,7 +41,7 @@ void controlSelection::TiltBtnFtn() { ScreenRules::ChooseControlMode(Value::tilt
 void controlSelection::ButtonsBtnFtn() { ScreenRules::ChooseControlMode(Value::buttons, {steerTick, tiltTick, buttonsTick}); }
 
 void controlSelection::nextBtnFtn() {
-    const int level = PlayerPrefs::GetInt(Key::currentLevel);
+    const int level = KeyStore::GetInt(Key::currentLevel);
     const int buildIndex = SavedState::LevelBuildIndex(level);
     if (buildIndex >= 0) {
         loadLevel(buildIndex);
@@ -53,7 +53,7 @@ void controlSelection::nextBtnFtn() {
 }
 
 void controlSelection::BackBtnFtn() {
-    SceneManager::LoadScene(SavedState::Scene::levelsSelection);
+    Scenes::Load(SavedState::Scene::levelsSelection);
     ButtonClick::PlayClick();
 }
 
@@ -62,9 +62,9 @@ void controlSelection::animsDelay() {}
 void controlSelection::loadLevel(int sceneIndex) { StartRoutine(LoadAsync(sceneIndex)); }
 
 Routine controlSelection::LoadAsync(int sceneIndex) {
-    AsyncOperation* op = SceneManager::LoadSceneAsync(sceneIndex);
-    while (!op->isDone) {
-        progressSlider->SetValue(Mathf::Clamp01(op->progress / kReadyProgress));
+    SceneLoad* op = Scenes::LoadAsync(sceneIndex);
+    while (!op->done) {
+        progressSlider->SetValue(std::clamp(op->progress / kReadyProgress, 0.0f, 1.0f));
         co_await NextFrame{};
     }
 }

@@ -15,14 +15,14 @@ class Slider;
 class controlSelection : public Component {
 public:
     Ref<Slider> progressSlider;
-    Ref<GameObject> steerTick;
-    Ref<GameObject> tiltTick;
-    Ref<GameObject> buttonsTick;
-    Ref<GameObject> loadingimg;
+    Ref<SceneObject> steerTick;
+    Ref<SceneObject> tiltTick;
+    Ref<SceneObject> buttonsTick;
+    Ref<SceneObject> loadingimg;
     std::vector<Ref<Animator>> uiAnims;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     void SteeringBtnFtn();
     void TiltBtnFtn();

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/frontend/SavedState.hpp"
 #include "game/frontend/ScreenRules.hpp"
-#include "game/level/ButtonClick.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
 #include "game/promo/PurchaseHandler.hpp"
 #include "game/promo/TavmoSdk.hpp"
 
@@ -17,19 +17,19 @@ namespace {
 constexpr std::size_t kWheat = 0, kCorn = 1, kRice = 2, kCotton = 3;
 }  // namespace
 
-std::array<Ref<GameObject>, 4> cropSelection::Glows() const { return {WheatGlow, CornGlow, riceGlow, CottonGlow}; }
+std::array<Ref<SceneObject>, 4> cropSelection::Glows() const { return {WheatGlow, CornGlow, riceGlow, CottonGlow}; }
 
 bool cropSelection::AllLevelsOpen() {
-    return PlayerPrefs::GetInt(SavedState::UnlockLevelsKey()) >= SavedState::lastLevelIndex;
+    return KeyStore::GetInt(SavedState::UnlockLevelsKey()) >= SavedState::lastLevelIndex;
 }
 
-void cropSelection::Start() {
+void cropSelection::OnStart() {
     instance = this;
     ScreenRules::NormalSpeed();
 
-    const auto crop = [] { return PlayerPrefs::GetString(Key::crop); };
+    const auto crop = [] { return KeyStore::GetText(Key::crop); };
     if (crop() != Value::wheat && crop() != Value::corn && crop() != Value::rice && crop() != Value::cotton)
-        PlayerPrefs::SetString(Key::crop, Value::wheat);
+        KeyStore::SetText(Key::crop, Value::wheat);
     if (crop() == Value::wheat) {
         WheatCornCrop();
         ScreenRules::ShowOnlyGlow(Glows(), kWheat);
@@ -53,14 +53,14 @@ void cropSelection::Start() {
 
     ScreenRules::ScheduleAnims(*this);
 
-    if (PlayerPrefs::GetString(Key::cropPurchased) == Value::cropPurchasedYes) {
+    if (KeyStore::GetText(Key::cropPurchased) == Value::cropPurchasedYes) {
         unlockText->SetEnabled(false);
         afterPmtText->SetEnabled(true);
         inapBtn->SetActive(false);
     }
 }
 
-void cropSelection::Update() {
+void cropSelection::OnFrame() {
     if (ScreenRules::BackReleased()) {
         if (ScreenRules::IsOpen(videoDlg)) watchVideoClose();
         else if (ScreenRules::IsOpen(inappDlg)) closeInappsDlg();
@@ -71,7 +71,7 @@ void cropSelection::Update() {
 
 void cropSelection::WheatCropSelected() {
     ScreenRules::ShowOnlyGlow(Glows(), kWheat);
-    PlayerPrefs::SetString(Key::crop, Value::wheat);
+    KeyStore::SetText(Key::crop, Value::wheat);
     ButtonClick::PlayClick();
 }
 
@@ -79,7 +79,7 @@ void cropSelection::CornCropSelected() {
     if (ScreenRules::FlagSet(Key::unLockCorn)) {
         CornLock->SetActive(false);
         ScreenRules::ShowOnlyGlow(Glows(), kCorn);
-        PlayerPrefs::SetString(Key::crop, Value::corn);
+        KeyStore::SetText(Key::crop, Value::corn);
     } else {
         whichCrop = Value::corn;
         TavmoSdk::ShowVideoAd(&cropSelection::unLockCorn);
@@ -87,7 +87,7 @@ void cropSelection::CornCropSelected() {
     ButtonClick::PlayClick();
 }
 
-void cropSelection::unLockCorn() { PlayerPrefs::SetString(Key::unLockCorn, Value::flagTrue); }
+void cropSelection::unLockCorn() { KeyStore::SetText(Key::unLockCorn, Value::flagTrue); }
 
 void cropSelection::riceCropSelected() {
     if (!AllLevelsOpen()) return;
@@ -122,12 +122,12 @@ void cropSelection::riceCottonCrop() {
 }
 
 void cropSelection::nextBtnFtn() {
-    SceneManager::LoadScene(SavedState::Scene::levelsSelection);
+    Scenes::Load(SavedState::Scene::levelsSelection);
     ButtonClick::PlayClick();
 }
 
 void cropSelection::backBtnFtn() {
-    SceneManager::LoadScene(SavedState::Scene::garage);
+    Scenes::Load(SavedState::Scene::garage);
     ButtonClick::PlayClick();
 }
 
@@ -141,12 +141,12 @@ void cropSelection::cropPurDone() {
     unlockText->SetEnabled(false);
     afterPmtText->SetEnabled(true);
     inapBtn->SetActive(false);
-    PlayerPrefs::SetString(Key::cropPurchased, Value::cropPurchasedYes);
+    KeyStore::SetText(Key::cropPurchased, Value::cropPurchasedYes);
 }
 
 void cropSelection::onCropUnlocked() {
     if (whichCrop != Value::corn) return;
-    PlayerPrefs::SetString(Key::unLockCorn, Value::flagTrue);
+    KeyStore::SetText(Key::unLockCorn, Value::flagTrue);
     CornCropSelected();
 }
 

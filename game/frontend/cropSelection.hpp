@@ -17,21 +17,21 @@ class cropSelection : public Component {
 public:
     static inline Ref<cropSelection> instance;
 
-    Ref<GameObject> WheatCrop, CornCrop, riceCrop, cottonCrop;
-    Ref<GameObject> WheatGlow, CornGlow, riceGlow, CottonGlow;
-    Ref<GameObject> CornLock, riceLock, cottonLock;
-    Ref<GameObject> rightNBtn, LeftNBtn;
-    Ref<GameObject> videoDlg;
-    Ref<GameObject> novideoText;
-    Ref<GameObject> inappDlg, backBottom;
-    Ref<GameObject> inapBtn;
+    Ref<SceneObject> WheatCrop, CornCrop, riceCrop, cottonCrop;
+    Ref<SceneObject> WheatGlow, CornGlow, riceGlow, CottonGlow;
+    Ref<SceneObject> CornLock, riceLock, cottonLock;
+    Ref<SceneObject> rightNBtn, LeftNBtn;
+    Ref<SceneObject> videoDlg;
+    Ref<SceneObject> novideoText;
+    Ref<SceneObject> inappDlg, backBottom;
+    Ref<SceneObject> inapBtn;
     Ref<Text> unlockText, afterPmtText;
     Ref<Text> myCash;
     std::vector<Ref<Animator>> uiAnims;
-    Ref<GameObject> riceCmgSn, cottonCmgSn, scrollview;
+    Ref<SceneObject> riceCmgSn, cottonCmgSn, scrollview;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     void WheatCropSelected();
     void CornCropSelected();
@@ -56,7 +56,7 @@ public:
 private:
     // The corn video's reward: corn may be chosen from now on (it is not chosen here).
     static void unLockCorn();
-    std::array<Ref<GameObject>, 4> Glows() const;
+    std::array<Ref<SceneObject>, 4> Glows() const;
     static bool AllLevelsOpen();
 
     std::string whichCrop;

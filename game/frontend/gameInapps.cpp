@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "game/frontend/ScreenRules.hpp"
-#include "game/level/ButtonClick.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
 #include "game/promo/PurchaseHandler.hpp"
 
 namespace furrow {
@@ -13,9 +13,9 @@ namespace {
 constexpr int kGrantCash = 750;
 }  // namespace
 
-void gameInapps::Start() {
+void gameInapps::OnStart() {
     instance = this;
-    Invoke("animsDelay", 0.3f);
+    CallLater("animsDelay", 0.3f);
 }
 
 void gameInapps::Buy(std::string_view product) {
@@ -31,7 +31,7 @@ void gameInapps::watchVideoCash() { ButtonClick::PlayClick(); }
 
 void gameInapps::noVideoFtn() {
     noVideoDlg->SetActive(true);
-    Invoke("makeitFalse", 2.0f);
+    CallLater("makeitFalse", 2.0f);
     ButtonClick::PlayClick();
 }
 
@@ -42,7 +42,7 @@ void gameInapps::grantingCash() {
 }
 
 void gameInapps::animsDelay() {
-    for (const Ref<Animator>& a : uiAnims) a->gameObject()->GetComponent<Animator>()->SetEnabled(true);
+    for (const Ref<Animator>& a : uiAnims) a->sceneObject()->GetComponent<Animator>()->SetEnabled(true);
 }
 
 void gameInapps::Register(Registry& r) {

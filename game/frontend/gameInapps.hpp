@@ -14,11 +14,11 @@ class Registry;
 class gameInapps : public Component {
 public:
     std::vector<Ref<Animator>> uiAnims;
-    Ref<GameObject> noVideoDlg;
+    Ref<SceneObject> noVideoDlg;
 
     static inline Ref<gameInapps> instance;
 
-    void Start() override;
+    void OnStart() override;
 
     void buyBundleOne();
     void buyBundleTwo();

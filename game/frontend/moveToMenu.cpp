@@ -1,37 +1,37 @@
 #include "game/frontend/moveToMenu.hpp"
 
-#include "engine/audio/AudioListener.hpp"
+#include "engine/audio/Audio.hpp"
 #include "game/frontend/SavedState.hpp"
-#include "game/level/ButtonClick.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
 
 namespace furrow {
 
 using Key = SavedState::Key;
 using Value = SavedState::Value;
 
-void moveToMenu::Start() {
-    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+void moveToMenu::OnStart() {
+    App::SetScreenSleep(ScreenSleep::Never);
 
-    const std::string sounds = PlayerPrefs::GetString(Key::sounds);
+    const std::string sounds = KeyStore::GetText(Key::sounds);
     if (sounds == Value::soundOn) {
-        AudioListener::SetVolume(1.0f);
+        Audio::SetMasterVolume(1.0f);
     } else if (sounds == Value::soundOff) {
-        AudioListener::SetVolume(0.0f);
+        Audio::SetMasterVolume(0.0f);
     } else {
-        PlayerPrefs::SetString(Key::sounds, Value::soundOn);
-        AudioListener::SetVolume(1.0f);
+        KeyStore::SetText(Key::sounds, Value::soundOn);
+        Audio::SetMasterVolume(1.0f);
     }
 
     // Existence, not the value, marks a player who already had a balance (0 included).
-    if (!PlayerPrefs::HasKey(Key::vCash))
-        PlayerPrefs::SetInt(Key::vCash, PlayerPrefs::GetInt(Key::vCash) + SavedState::firstRunCash);
+    if (!KeyStore::Has(Key::vCash))
+        KeyStore::SetInt(Key::vCash, KeyStore::GetInt(Key::vCash) + SavedState::firstRunCash);
 
-    Invoke("adsCalling", 0.3f);
+    CallLater("adsCalling", 0.3f);
 }
 
 void moveToMenu::adsCalling() {
     // The remove-ads state is only looked at; nothing here depends on it.
-    [[maybe_unused]] const bool adsOff = PlayerPrefs::GetString(Key::adsShow) == Value::flagFalse;
+    [[maybe_unused]] const bool adsOff = KeyStore::GetText(Key::adsShow) == Value::flagFalse;
 }
 
 void moveToMenu::loadMenu() { ButtonClick::PlayClick(); }

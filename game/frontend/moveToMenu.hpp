@@ -9,7 +9,7 @@ class Registry;
 // applied, and a player who never had a balance gets the starting coins.
 class moveToMenu : public Component {
 public:
-    void Start() override;
+    void OnStart() override;
     // Only the click; the boot scene's timer does the loading.
     void loadMenu();
 

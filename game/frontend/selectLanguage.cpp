@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kEntries{"English (United States)", "Hindi", "Arabic (Egypt)", "Urdu"};
 }  // namespace
 
-void selectLanguage::Start() {
+void selectLanguage::OnStart() {
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
         if (LocalizationManager::currentLanguage().find(kEntries[i]) != std::string::npos) {
             langdropDown->SetValue(static_cast<int>(i));

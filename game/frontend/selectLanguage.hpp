@@ -16,7 +16,7 @@ public:
     std::vector<std::string> gameLanguage;
     Ref<Dropdown> langdropDown;
 
-    void Start() override;
+    void OnStart() override;
     // Bound to the dropdown's value change.
     void ChooseLanguage();
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/frontend/SavedState.hpp"
 #include "game/frontend/ScreenRules.hpp"
-#include "game/level/ButtonClick.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
 #include "game/promo/TavmoSdk.hpp"
 
 namespace furrow {
@@ -43,9 +43,9 @@ int ColourOf(const std::string& saved) {
 
 }  // namespace
 
-std::array<Ref<GameObject>, 4> tractorGarage::Glows() const { return {redGlow, GreenGlow, BlueGlow, OrangeGlow}; }
+std::array<Ref<SceneObject>, 4> tractorGarage::Glows() const { return {redGlow, GreenGlow, BlueGlow, OrangeGlow}; }
 
-Ref<GameObject> tractorGarage::LockOf(int colour) const {
+Ref<SceneObject> tractorGarage::LockOf(int colour) const {
     switch (colour) {
         case kGreen: return greenLock;
         case kBlue: return blueLock;
@@ -54,16 +54,16 @@ Ref<GameObject> tractorGarage::LockOf(int colour) const {
     }
 }
 
-void tractorGarage::Start() {
-    const int shown = ColourOf(PlayerPrefs::GetString(Key::tractor));
+void tractorGarage::OnStart() {
+    const int shown = ColourOf(KeyStore::GetText(Key::tractor));
     count = shown < 0 ? 1 : shown + 1;
 
     instance = this;
     ScreenRules::NormalSpeed();
 
-    int colour = ColourOf(PlayerPrefs::GetString(Key::tractor));
+    int colour = ColourOf(KeyStore::GetText(Key::tractor));
     if (colour < 0) {
-        PlayerPrefs::SetString(Key::tractor, Value::red);
+        KeyStore::SetText(Key::tractor, Value::red);
         colour = kRed;
     }
     if (colour == kRed) {
@@ -81,8 +81,8 @@ void tractorGarage::Start() {
     ScreenRules::ScheduleAnims(*this);
 }
 
-void tractorGarage::Update() {
-    time_free->gameObject()->SetActive(false);
+void tractorGarage::OnFrame() {
+    time_free->sceneObject()->SetActive(false);
     btn->SetEnabled(true);
 
     redTractor->SetActive(count != 2 && count != 3 && count != 4);
@@ -102,18 +102,18 @@ void tractorGarage::Update() {
 void tractorGarage::Choose(int colour) {
     if (colour != kRed) LockOf(colour)->SetActive(false);
     ScreenRules::ShowOnlyGlow(Glows(), static_cast<std::size_t>(colour));
-    PlayerPrefs::SetString(Key::tractor, kColours[static_cast<std::size_t>(colour)].saved);
+    KeyStore::SetText(Key::tractor, kColours[static_cast<std::size_t>(colour)].saved);
 }
 
 void tractorGarage::BuyOrChoose(int colour) {
     const TractorColour& c = kColours[static_cast<std::size_t>(colour)];
     if (ScreenRules::FlagSet(c.flag)) {
         Choose(colour);
-    } else if (PlayerPrefs::GetInt(Key::vCash) < c.price) {
+    } else if (KeyStore::GetInt(Key::vCash) < c.price) {
         noCash();
     } else {
-        PlayerPrefs::SetInt(Key::vCash, PlayerPrefs::GetInt(Key::vCash) - c.price);
-        PlayerPrefs::SetString(c.flag, Value::flagTrue);
+        KeyStore::SetInt(Key::vCash, KeyStore::GetInt(Key::vCash) - c.price);
+        KeyStore::SetText(c.flag, Value::flagTrue);
         if (ScreenRules::FlagSet(c.flag)) Choose(colour);
     }
     ButtonClick::PlayClick();
@@ -121,7 +121,7 @@ void tractorGarage::BuyOrChoose(int colour) {
 
 void tractorGarage::RedTractorSelected() {
     ScreenRules::ShowOnlyGlow(Glows(), kRed);
-    PlayerPrefs::SetString(Key::tractor, Value::red);
+    KeyStore::SetText(Key::tractor, Value::red);
     ButtonClick::PlayClick();
 }
 
@@ -139,10 +139,10 @@ void tractorGarage::PreButton() {
     ButtonClick::PlayClick();
 }
 
-void tractorGarage::nextBtnFtn() { SceneManager::LoadScene(SavedState::Scene::cropSel); }
+void tractorGarage::nextBtnFtn() { Scenes::Load(SavedState::Scene::cropSel); }
 
 void tractorGarage::backBtnFtn() {
-    SceneManager::LoadScene(SavedState::Scene::mainMenu);
+    Scenes::Load(SavedState::Scene::mainMenu);
     ButtonClick::PlayClick();
 }
 
@@ -164,7 +164,7 @@ void tractorGarage::watchVideoClose() {
 
 void tractorGarage::noCash() {
     noCashNew->SetActive(true);
-    Invoke("CloseNoCash", 1.0f);
+    CallLater("CloseNoCash", 1.0f);
 }
 
 void tractorGarage::CloseNoCash() { noCashNew->SetActive(false); }
@@ -186,24 +186,24 @@ void tractorGarage::animsDelay() {
 }
 
 DeviceClock::TimePoint tractorGarage::LastWatchTime() {
-    std::string text = PlayerPrefs::GetString(Key::nextBonusDate, Value::noBonusDate);
+    std::string text = KeyStore::GetText(Key::nextBonusDate, Value::noBonusDate);
     if (text == Value::noBonusDate) {
         text = DeviceClock::Format(DeviceClock::UtcNow());
-        PlayerPrefs::SetString(Key::nextBonusDate, text);
+        KeyStore::SetText(Key::nextBonusDate, text);
     }
     // A text not in our form (changed from outside) counts as now rather than failing.
     return DeviceClock::Parse(text).value_or(DeviceClock::UtcNow());
 }
 
 void tractorGarage::SetLastWatchTime(DeviceClock::TimePoint t) {
-    PlayerPrefs::SetString(Key::nextBonusDate, DeviceClock::Format(t));
+    KeyStore::SetText(Key::nextBonusDate, DeviceClock::Format(t));
 }
 
 std::chrono::seconds tractorGarage::CalculateTime() const { return LastWatchTime() - DeviceClock::UtcNow(); }
 
 DeviceClock::TimePoint tractorGarage::GetLastDateTime() const {
     const std::string initial = DeviceClock::Format(InitDateTime());
-    return DeviceClock::Parse(PlayerPrefs::GetString(Key::lastWatchTime, initial)).value_or(InitDateTime());
+    return DeviceClock::Parse(KeyStore::GetText(Key::lastWatchTime, initial)).value_or(InitDateTime());
 }
 
 DeviceClock::TimePoint tractorGarage::InitDateTime() { return GetToday() - std::chrono::days{2}; }

@@ -20,23 +20,23 @@ class tractorGarage : public Component {
 public:
     static inline Ref<tractorGarage> instance;
 
-    Ref<GameObject> redTractor, greenTractor, blueTractor, orangeTractor;
-    Ref<GameObject> redGlow, GreenGlow, BlueGlow, OrangeGlow;
-    Ref<GameObject> greenLock, blueLock, orangeLock;
-    Ref<GameObject> noCashNew;
-    Ref<GameObject> videoDlg;
-    Ref<GameObject> novideoText;
-    Ref<GameObject> inappDlg;
-    Ref<GameObject> backBottom;
+    Ref<SceneObject> redTractor, greenTractor, blueTractor, orangeTractor;
+    Ref<SceneObject> redGlow, GreenGlow, BlueGlow, OrangeGlow;
+    Ref<SceneObject> greenLock, blueLock, orangeLock;
+    Ref<SceneObject> noCashNew;
+    Ref<SceneObject> videoDlg;
+    Ref<SceneObject> novideoText;
+    Ref<SceneObject> inappDlg;
+    Ref<SceneObject> backBottom;
     Ref<Text> myCash;
     Ref<Button> btn;
     Ref<Text> time_free;
     Ref<Animator> ani;
     std::vector<Ref<Animator>> uiAnims;
-    Ref<GameObject> scrollview, redtick, greentick, bluetick, orangetick, freeGoldsVideoImg;
+    Ref<SceneObject> scrollview, redtick, greentick, bluetick, orangetick, freeGoldsVideoImg;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     void RedTractorSelected();
     void greenTractorSelected();
@@ -81,8 +81,8 @@ private:
     static void AddGolds();
     void BuyOrChoose(int colour);
     void Choose(int colour);
-    std::array<Ref<GameObject>, 4> Glows() const;
-    Ref<GameObject> LockOf(int colour) const;
+    std::array<Ref<SceneObject>, 4> Glows() const;
+    Ref<SceneObject> LockOf(int colour) const;
 
     int count = 1;
 };

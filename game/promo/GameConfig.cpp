@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/app/Debug.hpp"
+#include "engine/app/Log.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace furrow {
@@ -13,7 +13,7 @@ namespace furrow {
 namespace {
 
 void Complain(const std::filesystem::path& file, const std::string& why) {
-    Debug::LogError(file.string() + ": " + why);
+    Log::Error(file.string() + ": " + why);
 }
 
 }  // namespace

@@ -25,23 +25,23 @@ T At(const std::vector<T>& v, int i) {
 }  // namespace
 
 Ref<MoreGames> MoreGames::Instance() {
-    if (!_instance) _instance = FindObjectOfType<MoreGames>();
+    if (!_instance) _instance = FindAnyOfType<MoreGames>();
     return _instance;
 }
 
-void MoreGames::Awake() {
+void MoreGames::OnCreate() {
     SetContents();
     count = static_cast<int>(moregame_titles.size());
     if (_instance && _instance.get() != this) {
-        Object::Destroy(gameObject());
+        Object::Destroy(sceneObject());
         return;
     }
     _instance = this;
-    Object::DontDestroyOnLoad(gameObject());
+    Object::KeepAcrossScenes(sceneObject());
 }
 
-void MoreGames::Start() {
-    if (gameObject()->destroying()) return;
+void MoreGames::OnStart() {
+    if (sceneObject()->destroying()) return;
     _instance = this;
     HideAllObjs();
 }
@@ -60,7 +60,7 @@ void MoreGames::SetContents() {
     pieces.push_back(rest);
     if (pieces.size() < 3) {
         for (std::string_view p : pieces) {
-            if (!p.empty()) Debug::LogError("contents has error.");
+            if (!p.empty()) Log::Error("contents has error.");
         }
         return;
     }
@@ -97,19 +97,19 @@ void MoreGames::ShowLocalAd() {
 
 bool MoreGames::AllClickUrl() const {
     for (int i = 0; i < kRecordedEntries; ++i) {
-        if (PlayerPrefs::GetInt(SavedState::UrlKey(i), 0) < 1) return false;
+        if (KeyStore::GetInt(SavedState::UrlKey(i), 0) < 1) return false;
     }
     return true;
 }
 
 void MoreGames::SaveClickUrlIdx(int _idx) {
     if (_idx < 0 || _idx >= kRecordedEntries) return;
-    PlayerPrefs::SetInt(SavedState::UrlKey(_idx), _idx + 1);
+    KeyStore::SetInt(SavedState::UrlKey(_idx), _idx + 1);
 }
 
 void MoreGames::OpenEntry(int _idx) {
     if (_idx < 0 || static_cast<std::size_t>(_idx) >= moregame_url.size()) return;
-    Application::OpenURL(GameConfig::Current().appDetailsPrefix +
+    App::OpenUrl(GameConfig::Current().appDetailsPrefix +
                          moregame_url[static_cast<std::size_t>(_idx)]);
     SaveClickUrlIdx(_idx);
 }
@@ -118,7 +118,7 @@ void MoreGames::ClickUrl(int _idx) { OpenEntry(_idx); }
 void MoreGames::ClickSpecialUrl(int _idx) { OpenEntry(_idx); }
 
 void MoreGames::RateCurApp() {
-    if (Application::platform() != RuntimePlatform::Android) return;
+    if (App::Platform() != Platform::Android) return;
     // Every bridge handle is given back whether or not the calls went through.
     JavaClass player(AndroidBridge::kPlayerClass);
     JavaObject activity = player.GetStaticObject(AndroidBridge::kActivityField);
@@ -128,7 +128,7 @@ void MoreGames::RateCurApp() {
     activity.Release();
     player.Release();
     if (!packageName) return;
-    Application::OpenURL(GameConfig::Current().appDetailsPrefix + *packageName);
+    App::OpenUrl(GameConfig::Current().appDetailsPrefix + *packageName);
 }
 
 void MoreGames::OpenMoreGames() {
@@ -137,9 +137,9 @@ void MoreGames::OpenMoreGames() {
 
 void MoreGames::CloseQuitGame() { quitGameObj->SetActive(false); }
 void MoreGames::ClosePopAd() { popAdObj->SetActive(false); }
-void MoreGames::CloseApp() { Application::Quit(); }
-void MoreGames::DownloadForFree() { Debug::Log("download for free!"); }
-void MoreGames::DownGame() { Debug::Log("download game!"); }
+void MoreGames::CloseApp() { App::Quit(); }
+void MoreGames::DownloadForFree() { Log::Info("download for free!"); }
+void MoreGames::DownGame() { Log::Info("download game!"); }
 
 Ref<Texture> MoreGames::GetBannerIconTexture(int _idx) const { return At(icon_sprite, _idx); }
 Ref<Texture> MoreGames::GetNormalIconTexture(int _idx) const { return At(icon_sprite, _idx); }

@@ -20,15 +20,15 @@ public:
     std::vector<Ref<Texture>> icon_sprite;
     std::vector<Ref<Texture>> big_sprite;
     Ref<TextAsset> gameInfo;
-    Ref<GameObject> moreGameObj;
-    Ref<GameObject> quitGameObj;
-    Ref<GameObject> popAdObj;
+    Ref<SceneObject> moreGameObj;
+    Ref<SceneObject> quitGameObj;
+    Ref<SceneObject> popAdObj;
 
     // The kept instance; when gone, the first MoreGames of the loaded scenes (then kept).
     static Ref<MoreGames> Instance();
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     void SetContents();
     void HideAllObjs();

@@ -3,7 +3,7 @@
 namespace furrow {
 
 // The panels' own flags, not their visibility through their parents.
-void PanelMask::Update() {
+void PanelMask::OnFrame() {
     mask->SetActive(popad->activeSelf() || moreGame->activeSelf() || quitGame->activeSelf());
 }
 

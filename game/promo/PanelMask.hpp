@@ -8,12 +8,12 @@ class Registry;
 // The backdrop shown while the pop-up, the grid or the quit panel has its own active flag set.
 class PanelMask : public Component {
 public:
-    Ref<GameObject> popad;
-    Ref<GameObject> moreGame;
-    Ref<GameObject> quitGame;
-    Ref<GameObject> mask;
+    Ref<SceneObject> popad;
+    Ref<SceneObject> moreGame;
+    Ref<SceneObject> quitGame;
+    Ref<SceneObject> mask;
 
-    void Update() override;
+    void OnFrame() override;
 
     static void Register(Registry& r);
 };

@@ -6,13 +6,13 @@
 
 namespace furrow {
 
-void PurchaseHandler::Start() {
+void PurchaseHandler::OnStart() {
     if (!instance) {
         instance = this;
-        Object::DontDestroyOnLoad(gameObject());
+        Object::KeepAcrossScenes(sceneObject());
         return;
     }
-    if (instance.get() != this) Object::DestroyImmediate(gameObject());
+    if (instance.get() != this) Object::DestroyImmediate(sceneObject());
 }
 
 void PurchaseHandler::Purchase(const std::string& /*item*/) {}
@@ -46,7 +46,7 @@ void PurchaseHandler::log(const std::string& msg) {
         }
         mLogBuffer = std::move(kept);
     }
-    Debug::Log(msg);
+    Log::Info(msg);
 }
 
 void PurchaseHandler::Register(Registry& r) {

@@ -16,7 +16,7 @@ public:
     //   if (PurchaseHandler* shop = PurchaseHandler::instance.get()) shop->Purchase(id);
     static inline Ref<PurchaseHandler> instance;
 
-    void Start() override;
+    void OnStart() override;
 
     void Purchase(const std::string& item);
     void getProducts();

@@ -4,18 +4,18 @@
 
 namespace furrow {
 
-void QuitGameNormal::Awake() {
+void QuitGameNormal::OnCreate() {
     if (Instance && Instance.get() != this) {
-        Object::Destroy(gameObject());
+        Object::Destroy(sceneObject());
         return;
     }
     Instance = this;
-    Object::DontDestroyOnLoad(gameObject());
+    Object::KeepAcrossScenes(sceneObject());
 }
 
-void QuitGameNormal::Start() {
+void QuitGameNormal::OnStart() {
     // A copy on its way out must not take the place of the kept panel.
-    if (gameObject()->destroying()) return;
+    if (sceneObject()->destroying()) return;
     Instance = this;
 }
 
@@ -27,7 +27,7 @@ void QuitGameNormal::RateApp() {
 void QuitGameNormal::MoreGame() {
     if (Ref<TavmoSdk> sdk = TavmoSdk::Instance) sdk->OpenMoreGame();
 }
-void QuitGameNormal::QuitGame() { Application::Quit(); }
+void QuitGameNormal::QuitGame() { App::Quit(); }
 
 void QuitGameNormal::Register(Registry& r) {
     r.Type<QuitGameNormal>("QuitGameNormal")

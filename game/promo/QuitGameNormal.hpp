@@ -12,10 +12,10 @@ public:
     // The kept panel; no lookup, so empty until a QuitGameNormal has been created.
     static inline Ref<QuitGameNormal> Instance;
 
-    Ref<GameObject> quitgameObj;
+    Ref<SceneObject> quitgameObj;
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     void ShowUI();
     void UnShowUI();

@@ -6,8 +6,8 @@
 namespace furrow {
 
 // On the press, not the release: a scene whose screen handles the release reacts twice.
-void RateMoreGame::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) OnQuit();
+void RateMoreGame::OnFrame() {
+    if (Input::BackPressed()) OnQuit();
 }
 
 void RateMoreGame::OnQuit() {

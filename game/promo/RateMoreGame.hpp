@@ -5,11 +5,11 @@ namespace furrow {
 
 class Registry;
 
-// Watches the Android back key (it arrives as Escape) and opens the quit panel; offers a rate
+// Watches the Android back key and opens the quit panel; offers a rate
 // button and a more-games button.
 class RateMoreGame : public Component {
 public:
-    void Update() override;
+    void OnFrame() override;
 
     void OnQuit();
     void RateUs();

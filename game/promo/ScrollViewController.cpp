@@ -1,6 +1,6 @@
 #include "game/promo/ScrollViewController.hpp"
 
-#include "engine/core/Mathf.hpp"
+#include "engine/core/MathFunctions.hpp"
 #include "game/promo/UISdkInterstitial.hpp"
 
 namespace furrow {
@@ -13,7 +13,7 @@ constexpr float kWrapTime = 10;
 constexpr float kSmoothTime = 0.3f;
 }  // namespace
 
-void ScrollViewController::Start() {
+void ScrollViewController::OnStart() {
     distance = kPageWidth;
     contentVec = Vector3(distance, 0, 0);
     content->localPosition = contentVec;
@@ -21,16 +21,16 @@ void ScrollViewController::Start() {
     ColourDots(0);
 }
 
-void ScrollViewController::Update() {
-    const float dt = Time::deltaTime();
+void ScrollViewController::OnFrame() {
+    const float dt = Time::Delta();
     time += dt;
     if (time > kFirstThreshold && distance >= 0) {
-        distance = Mathf::SmoothDamp(distance, 0, bounceFri, kSmoothTime, dt);
+        distance = math::SmoothDamp(distance, 0, bounceFri, kSmoothTime, dt);
         ColourDots(1);
         UISdkInterstitial::_index = 1;
     }
     if (time > kSecondThreshold && time < kWrapTime) {
-        distance = Mathf::SmoothDamp(distance, -kPageWidth, bounceFri, kSmoothTime, dt);
+        distance = math::SmoothDamp(distance, -kPageWidth, bounceFri, kSmoothTime, dt);
         ColourDots(2);
         UISdkInterstitial::_index = 2;
     }

@@ -15,8 +15,8 @@ public:
     float time = 0;      // never reset at start, so a scene value starts the first cycle there
     Ref<Image> dot1, dot2, dot3;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     static void Register(Registry& r);
 

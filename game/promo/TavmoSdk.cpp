@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kLocalDateTime = "%Y-%m-%d %H:%M:%S";
 
-bool OnAndroid() { return Application::platform() == RuntimePlatform::Android; }
+bool OnAndroid() { return App::Platform() == Platform::Android; }
 
 // The watch cooldown keeps local date-times, saved in this text form.
 std::string FormatLocal(std::chrono::sys_seconds t) {
@@ -60,15 +60,15 @@ std::string TwoDigits(long long v) {
 
 // --- life cycle -------------------------------------------------------------------------------
 
-void TavmoSdk::Awake() {
+void TavmoSdk::OnCreate() {
     // The native messages of the Android side address the object by this name.
-    gameObject()->name = "TavmoSdk";
+    sceneObject()->name = "TavmoSdk";
     if (Instance && Instance.get() != this) {
-        Object::Destroy(gameObject());
+        Object::Destroy(sceneObject());
         return;
     }
     Instance = this;
-    Object::DontDestroyOnLoad(gameObject());
+    Object::KeepAcrossScenes(sceneObject());
     eventTarget.store(Engine::Current(), std::memory_order_release);
 
     const GameConfig& cfg = GameConfig::Current();
@@ -79,7 +79,7 @@ void TavmoSdk::Awake() {
     dev_name = cfg.developerName;
 }
 
-void TavmoSdk::Start() {
+void TavmoSdk::OnStart() {
     // A copy that removes itself takes no part: neither the start-up nor the more-games panel.
     if (Instance.get() != this) return;
     OnInit();
@@ -101,12 +101,12 @@ void TavmoSdk::OnInit() {
     InitMoreGame();
 }
 
-void TavmoSdk::InitPay() { Debug::Log("Start InitSDK!"); }
+void TavmoSdk::InitPay() { Log::Info("Start InitSDK!"); }
 
 void TavmoSdk::InitVideoAd() {
     VideoAds::Initialize(videoAdsGameId, /*testMode=*/false);
     const auto now = DeviceClock::UtcNow();
-    const std::string saved = PlayerPrefs::GetString(watchVideoTimeTag, FormatLocal(now));
+    const std::string saved = KeyStore::GetText(watchVideoTimeTag, FormatLocal(now));
     nextWatchDateTime = ParseLocal(saved).value_or(now);
     adVideoId = GameConfig::Current().adVideoId;
     CreateVideoAd();
@@ -117,7 +117,7 @@ void TavmoSdk::InitAd() {
 }
 
 void TavmoSdk::InitMoreGame() {
-    if (moregameObj) curMoreGameObj = GameObject::Instantiate(moregameObj.get());
+    if (moregameObj) curMoreGameObj = SceneObject::Instantiate(moregameObj.get());
 }
 
 void TavmoSdk::CreateVideoAd() {
@@ -182,12 +182,12 @@ void TavmoSdk::ShowAd(std::string_view zoneID, Action handleFinished, Action han
     _handleFailed = std::move(handleFailed);
     _onContinue = std::move(onContinue);
     if (!IsReady(zoneID)) {
-        Debug::LogWarning("Unable to show ad. The ad placement zone " +
+        Log::Warning("Unable to show ad. The ad placement zone " +
                           std::string(zoneID.empty() ? std::string_view("default") : zoneID) +
                           " is not ready.");
         return;
     }
-    Debug::Log("Showing ad now...");
+    Log::Info("Showing ad now...");
     VideoAds::Show(zoneID, [](ShowResult result) { HandleShowResult(result); });
 }
 
@@ -196,15 +196,15 @@ void TavmoSdk::HandleShowResult(ShowResult result) {
     Action handler;
     switch (result) {
         case ShowResult::Failed:
-            Debug::LogError("The ad failed to be shown.");
+            Log::Error("The ad failed to be shown.");
             handler = _handleFailed;
             break;
         case ShowResult::Skipped:
-            Debug::LogWarning("The ad was skipped before reaching the end.");
+            Log::Warning("The ad was skipped before reaching the end.");
             handler = _handleSkipped;
             break;
         case ShowResult::Finished:
-            Debug::Log("The ad was successfully shown.");
+            Log::Info("The ad was successfully shown.");
             handler = _handleFinished;
             break;
         default:
@@ -241,7 +241,7 @@ void TavmoSdk::OnRewardedVideoComplete(const AdReward& /*reward*/) {
 void TavmoSdk::ShowInterstitial() {
     if (!OnAndroid()) return;
     PlayInterstitialAd();
-    curTime = Time::time();
+    curTime = Time::Now();
 }
 
 void TavmoSdk::ShowInterstitialAndVideoAd() {
@@ -287,7 +287,7 @@ void TavmoSdk::showToast(const std::string& msg) {
     activity.Release();
 }
 
-void TavmoSdk::OpenMoreGame() { Application::OpenURL(pre_url + dev_name); }
+void TavmoSdk::OpenMoreGame() { App::OpenUrl(pre_url + dev_name); }
 
 void TavmoSdk::RateApp() { MoreGames::RateCurApp(); }
 
@@ -304,7 +304,7 @@ void TavmoSdk::HideBannerAd() {}
 
 void TavmoSdk::SetLastWatchTime() {
     nextWatchDateTime = DeviceClock::UtcNow() + std::chrono::seconds(static_cast<int>(collingDownTime));
-    PlayerPrefs::SetString(watchVideoTimeTag, FormatLocal(nextWatchDateTime));
+    KeyStore::SetText(watchVideoTimeTag, FormatLocal(nextWatchDateTime));
 }
 
 bool TavmoSdk::IsCoolingDownOver() { return DeviceClock::UtcNow() > nextWatchDateTime; }
@@ -314,7 +314,7 @@ std::string TavmoSdk::GetCoolingDownTime() {
     return TwoDigits(left / 60 % 60) + ":" + TwoDigits(left % 60);
 }
 
-void TavmoSdk::ReleaseSdk() { Debug::Log("OnDestroy!"); }
+void TavmoSdk::ReleaseSdk() { Log::Info("OnDestroy!"); }
 
 // --- payment hooks and native messages --------------------------------------------------------
 
@@ -337,8 +337,8 @@ void TavmoSdk::PaySuccessOmbrel(const std::string& goodsAndOrder) {
 }
 
 void TavmoSdk::InitPaySucess() { IsInitSuc = true; }
-void TavmoSdk::VideoSuc() { Debug::Log("Video Suc!!!"); }
-void TavmoSdk::TestVideoSuc() { Debug::Log("watch video suc!!"); }
+void TavmoSdk::VideoSuc() { Log::Info("Video Suc!!!"); }
+void TavmoSdk::TestVideoSuc() { Log::Info("watch video suc!!"); }
 
 void TavmoSdk::TestPaySuc(const std::string& /*unused*/) {
     curCoin += 100;

@@ -44,8 +44,8 @@ public:
     static inline std::string adVideoId;
 
     // --- scene fields ---------------------------------------------------------------------
-    Ref<GameObject> moregameObj;     // the more-games panel template; may be none
-    Ref<GameObject> curMoreGameObj;  // made from it by the start-up
+    Ref<SceneObject> moregameObj;     // the more-games panel template; may be none
+    Ref<SceneObject> curMoreGameObj;  // made from it by the start-up
     std::vector<std::string> iapItemIntegrateId;
     std::vector<std::string> iapItemOriginId;
     std::string OmbrelAppId;
@@ -60,8 +60,8 @@ public:
     float curTime = 0;  // game time of the last interstitial request on Android
 
     // --- life cycle -------------------------------------------------------------------------
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
     void OnInit();
     void InitVideoAd();

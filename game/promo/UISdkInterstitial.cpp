@@ -19,13 +19,13 @@ void UISdkInterstitial::OnEnable() {
     StartRoutine(Init());
 }
 
-void UISdkInterstitial::Start() {
+void UISdkInterstitial::OnStart() {
     _instance = this;
-    InvokeRepeating("UpdateCurBanner", 2, 2);
-    InvokeRepeating("CheckDot", 0, 0.5f);
+    CallEvery("UpdateCurBanner", 2, 2);
+    CallEvery("CheckDot", 0, 0.5f);
 }
 
-void UISdkInterstitial::Update() { UpdateScroll(); }
+void UISdkInterstitial::OnFrame() { UpdateScroll(); }
 
 void UISdkInterstitial::OnDisable() {
     _index = 0;
@@ -33,9 +33,9 @@ void UISdkInterstitial::OnDisable() {
 }
 
 void UISdkInterstitial::UpdateScroll() {
-    time += Time::deltaTime();
+    time += Time::Delta();
     // The slide itself runs on unscaled time, so one under way finishes while the game is paused.
-    const float step = Time::unscaledDeltaTime() * bounceFri;
+    const float step = Time::UnscaledDelta() * bounceFri;
     if (time > kFirstThreshold && distance > 0) {
         distance -= step;
         if (distance < 0) distance = 0;
@@ -91,15 +91,15 @@ std::string UISdkInterstitial::PinglunText(int n) {
 std::string UISdkInterstitial::GetPinglunNum() const { return PinglunText(Random::Range(1000, 5000)); }
 
 void UISdkInterstitial::OpenBigURL() { MoreGames::Instance()->ClickSpecialUrl(_index); }
-void UISdkInterstitial::OpenCurBannerUrl(GameObject* /*_obj*/) { OpenBigURL(); }
-void UISdkInterstitial::QuitGame_BtnNo() { gameObject()->SetActive(false); }
-void UISdkInterstitial::QuitGame_BtnYes() { Application::Quit(); }
+void UISdkInterstitial::OpenCurBannerUrl(SceneObject* /*_obj*/) { OpenBigURL(); }
+void UISdkInterstitial::QuitGame_BtnNo() { sceneObject()->SetActive(false); }
+void UISdkInterstitial::QuitGame_BtnYes() { App::Quit(); }
 
 void UISdkInterstitial::QuitGame_BtnMoreGame() {
     if (Ref<TavmoSdk> sdk = TavmoSdk::Instance) sdk->OpenMoreGame();
 }
 
-void UISdkInterstitial::OnBtnCloseClick(GameObject* /*_obj*/) { gameObject()->SetActive(false); }
+void UISdkInterstitial::OnBtnCloseClick(SceneObject* /*_obj*/) { sceneObject()->SetActive(false); }
 
 void UISdkInterstitial::Register(Registry& r) {
     r.Type<UISdkInterstitial>("UISdkInterstitial")

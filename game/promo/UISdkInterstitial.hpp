@@ -34,8 +34,8 @@ public:
     static Ref<UISdkInterstitial> Instance() { return _instance; }
 
     void OnEnable() override;
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
     void OnDisable() override;
 
     void UpdateScroll();
@@ -43,7 +43,7 @@ public:
     void QuitGame_BtnNo();
     void QuitGame_BtnYes();
     void QuitGame_BtnMoreGame();
-    void OnBtnCloseClick(GameObject* _obj);
+    void OnBtnCloseClick(SceneObject* _obj);
     void OnDownloadClick() {}
 
     // "(" thousands "," remainder ")" for a count n, e.g. 1005 gives "(1,5)".
@@ -56,7 +56,7 @@ private:
 
     void UpdateCurBanner() {}
     void CheckDot() {}
-    void OpenCurBannerUrl(GameObject* _obj);
+    void OpenCurBannerUrl(SceneObject* _obj);
     Routine Init();
     void UpdateCurGamePage();
     std::string GetPinglunNum() const;

@@ -14,7 +14,7 @@ namespace furrow {
 namespace {
 
 // The decimal index after the first `skip` characters of an object's name.
-std::optional<int> IndexInName(const GameObject* obj, std::size_t skip) {
+std::optional<int> IndexInName(const SceneObject* obj, std::size_t skip) {
     if (obj == nullptr || obj->name.size() <= skip) return std::nullopt;
     const std::string_view digits = std::string_view(obj->name).substr(skip);
     int value = 0;
@@ -24,16 +24,16 @@ std::optional<int> IndexInName(const GameObject* obj, std::size_t skip) {
 }
 
 template <class T>
-T* ChildComponent(GameObject* tile, std::string_view child) {
-    GameObject* c = tile->FindChild(child);
+T* ChildComponent(SceneObject* tile, std::string_view child) {
+    SceneObject* c = tile->FindChild(child);
     return c == nullptr ? nullptr : c->GetComponent<T>();
 }
 
 }  // namespace
 
-void UISdkMoreGame::Start() {
-    InvokeRepeating("UpdateBanner", 2, 2);
-    InvokeRepeating("CheckDot", 0, 0.5f);
+void UISdkMoreGame::OnStart() {
+    CallEvery("UpdateBanner", 2, 2);
+    CallEvery("CheckDot", 0, 0.5f);
     InitUI();
 }
 
@@ -41,7 +41,7 @@ void UISdkMoreGame::InitPage() {
     const int count = MoreGames::count;
     Ref<MoreGames> games = count > 0 ? MoreGames::Instance() : Ref<MoreGames>();
     for (std::size_t i = 0; i < allIconObj.size(); ++i) {
-        GameObject* tile = allIconObj[i].get();
+        SceneObject* tile = allIconObj[i].get();
         if (tile == nullptr) continue;
         const int index = static_cast<int>(i);
         if (index >= count) {
@@ -55,11 +55,11 @@ void UISdkMoreGame::InitPage() {
     }
 }
 
-void UISdkMoreGame::ClickIconURL(GameObject* _obj) {
+void UISdkMoreGame::ClickIconURL(SceneObject* _obj) {
     if (const auto index = IndexInName(_obj, 4)) MoreGames::Instance()->ClickUrl(*index);
 }
 
-void UISdkMoreGame::ClickBannerURL(GameObject* obj) {
+void UISdkMoreGame::ClickBannerURL(SceneObject* obj) {
     if (const auto index = IndexInName(obj, 6)) MoreGames::Instance()->ClickSpecialUrl(*index);
 }
 

@@ -11,21 +11,21 @@ class Registry;
 // named with a prefix of four characters and the entry index opens that entry's store page.
 class UISdkMoreGame : public Component {
 public:
-    Ref<GameObject> thisGame;
-    Ref<GameObject> secondGame;
-    std::vector<Ref<GameObject>> banners;
-    std::vector<Ref<GameObject>> dots;
-    std::vector<Ref<GameObject>> allIconObj;  // the tiles, in catalogue order
+    Ref<SceneObject> thisGame;
+    Ref<SceneObject> secondGame;
+    std::vector<Ref<SceneObject>> banners;
+    std::vector<Ref<SceneObject>> dots;
+    std::vector<Ref<SceneObject>> allIconObj;  // the tiles, in catalogue order
 
-    void Start() override;
+    void OnStart() override;
 
-    void ClickIconURL(GameObject* _obj);
+    void ClickIconURL(SceneObject* _obj);
     void OnBtnCloseClick();
 
     static void Register(Registry& r);
 
 private:
-    void ClickBannerURL(GameObject* obj);
+    void ClickBannerURL(SceneObject* obj);
     void InitUI() { InitPage(); }
     void InitPage();
     void UpdateBanner() {}

@@ -7,7 +7,7 @@ namespace furrow {
 
 AdsDriver::~AdsDriver() { AdsRuntime::DriverGone(this); }
 
-void AdsDriver::Update() { AdsRuntime::TickFrom(this); }
+void AdsDriver::OnFrame() { AdsRuntime::TickFrom(this); }
 
 void AdsDriver::Register(Registry& r) { r.Type<AdsDriver>("AdsDriver"); }
 

@@ -11,7 +11,7 @@ class Registry;
 class AdsDriver : public Component {
 public:
     ~AdsDriver() override;
-    void Update() override;
+    void OnFrame() override;
 
     static void Register(Registry& r);
 };

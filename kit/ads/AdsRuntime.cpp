@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/app/Debug.hpp"
+#include "engine/app/Log.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "kit/ads/AdsCallbackThread.hpp"
 #include "kit/ads/AdsDriver.hpp"
@@ -40,9 +40,9 @@ AdsRuntime& AdsRuntime::Get() {
     if (e != nullptr) {
         if (Registry::Global().Find(std::type_index(typeid(AdsDriver))) == nullptr)
             AdsDriver::Register(Registry::Global());
-        GameObject* go = e->CreateGameObject("AdsDriver");
+        SceneObject* go = e->CreateObject("AdsDriver");
         gRuntime->driver_ = go->AddComponent<AdsDriver>();
-        e->DontDestroyOnLoad(go);
+        e->KeepAcrossScenes(go);
     }
     return *gRuntime;
 }
@@ -57,7 +57,7 @@ void AdsRuntime::DriverGone(const AdsDriver* driver) {
     gRuntime = nullptr;
 }
 
-double AdsRuntime::Now() const { return engine_ == nullptr ? 0.0 : engine_->unscaledTime(); }
+double AdsRuntime::Now() const { return engine_ == nullptr ? 0.0 : engine_->unscaledNow(); }
 
 void AdsRuntime::At(double due, const void* owner, std::function<void()> fn) {
     Timer t{due, nextSeq_++, owner, std::move(fn)};
@@ -88,7 +88,7 @@ void AdsRuntime::RunCallback(const char* what, const std::function<void()>& fn) 
 
 void AdsRuntime::Note(std::string_view detail) const {
     if (engine_ == nullptr || !engine_->trace().Listening()) return;
-    engine_->trace().Emit(TraceEvent{TraceKind::Note, engine_->time(), "ads", detail, 0, true, nullptr});
+    engine_->trace().Emit(TraceEvent{TraceKind::Note, engine_->now(), "ads", detail, 0, true, nullptr});
 }
 
 void AdsRuntime::Tick() {
@@ -115,7 +115,7 @@ void AdsRuntime::Flush() {
             } catch (const std::exception& ex) {
                 if (e == nullptr) return;
                 std::string what = ex.what();
-                e->mainThread().Post([what] { Debug::LogError("ads plug-in callback failed: " + what); });
+                e->mainThread().Post([what] { Log::Error("ads plug-in callback failed: " + what); });
             }
         });
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/app/Application.hpp"
+#include "engine/app/App.hpp"
 #include "kit/ads/AdsRuntime.hpp"
 
 namespace furrow {
@@ -65,7 +65,7 @@ void VideoAds::Show(std::string_view placementId, ResultCallback callback) {
 }
 
 bool VideoAds::isShowing() { return AdsRuntime::Get().video.showing; }
-bool VideoAds::isSupported() { return Application::platform() == RuntimePlatform::Android; }
+bool VideoAds::isSupported() { return App::Platform() == Platform::Android; }
 bool VideoAds::isInitialized() { return AdsRuntime::Get().video.initialized; }
 std::string VideoAds::gameId() { return AdsRuntime::Get().video.gameId; }
 bool VideoAds::testMode() { return AdsRuntime::Get().video.testMode; }

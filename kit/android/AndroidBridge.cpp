@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/app/Debug.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/app/Log.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/MethodArg.hpp"
 #include "kit/android/AndroidRuntime.hpp"
 #include "kit/android/JavaRef.hpp"
@@ -12,12 +12,12 @@ namespace furrow {
 
 namespace {
 void Deliver(const std::string& objectName, const std::string& method, const MethodArg& arg) {
-    GameObject* go = GameObject::Find(objectName);
+    SceneObject* go = SceneObject::Find(objectName);
     if (go == nullptr) {
-        Debug::LogWarning("native message " + method + ": no active object named \"" + objectName + "\"");
+        Log::Warning("native message " + method + ": no active object named \"" + objectName + "\"");
         return;
     }
-    go->SendMessage(method, arg);
+    go->CallHere(method, arg);
 }
 }  // namespace
 

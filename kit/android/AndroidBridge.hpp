@@ -17,7 +17,7 @@ namespace furrow {
 //   "android.app.Application" (the application context): getPackageName(), getApplicationContext()
 //   kToastClass   static makeText(Context, String, int) on the UI thread only; static int fields
 //                 LENGTH_SHORT (0), LENGTH_LONG (1); on a toast: show(), getDuration(), cancel()
-// The package name is the engine's Application::identifier(). Off Android every call fails.
+// The package name is the engine's App::Identifier(). Off Android every call fails.
 //
 // The first use under an engine must come from its main thread; the bridge then lives as long as
 // that engine and starts afresh (toast log, failure switch) in the next one.
@@ -36,7 +36,7 @@ public:
     static void RunOnUiThread(std::function<void()> task);
     static bool OnUiThread();
     // Until every runnable posted so far has run. The engine also waits so once a frame (after
-    // LateUpdate), so a runnable posted in a frame has finished by the end of it.
+    // OnLateFrame), so a runnable posted in a frame has finished by the end of it.
     static void WaitForUiThread();
 
     // A named message from the Android side to the active scene object of that name: at the start

@@ -7,7 +7,7 @@ namespace furrow {
 
 AndroidDriver::~AndroidDriver() { AndroidRuntime::DriverGone(this); }
 
-void AndroidDriver::LateUpdate() { AndroidRuntime::FenceFrom(this); }
+void AndroidDriver::OnLateFrame() { AndroidRuntime::FenceFrom(this); }
 
 void AndroidDriver::Register(Registry& r) { r.Type<AndroidDriver>("AndroidDriver"); }
 

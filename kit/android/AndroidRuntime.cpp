@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "engine/app/Debug.hpp"
+#include "engine/app/Log.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "kit/android/AndroidBridge.hpp"
 #include "kit/android/AndroidDriver.hpp"
@@ -62,7 +62,7 @@ bool AndroidRuntime::FailOnNull(const std::string& what) {
 AndroidRuntime::AndroidRuntime(Engine* engine) : engine_(engine), mainThread_(std::this_thread::get_id()) {
     std::string packageName;
     if (engine_ != nullptr) {
-        android_ = engine_->config().platform == RuntimePlatform::Android;
+        android_ = engine_->config().platform == Platform::Android;
         packageName = engine_->config().appIdentifier;
     }
     playerClass_ = Make(JavaInstance::Kind::Class, AndroidBridge::kPlayerClass);
@@ -92,9 +92,9 @@ std::shared_ptr<AndroidRuntime> AndroidRuntime::Acquire() {
     if (e != nullptr) {
         if (Registry::Global().Find(std::type_index(typeid(AndroidDriver))) == nullptr)
             AndroidDriver::Register(Registry::Global());
-        GameObject* go = e->CreateGameObject("AndroidDriver");
+        SceneObject* go = e->CreateObject("AndroidDriver");
         fresh->driver_ = go->AddComponent<AndroidDriver>();
-        e->DontDestroyOnLoad(go);
+        e->KeepAcrossScenes(go);
     }
     return fresh;
 }
@@ -145,7 +145,7 @@ void AndroidRuntime::RunOnUiThread(std::function<void()> task) {
             t();
         } catch (const std::exception& ex) {
             std::string what = ex.what();
-            SendFromUi([what] { Debug::LogError("Android UI thread: runnable failed: " + what); });
+            SendFromUi([what] { Log::Error("Android UI thread: runnable failed: " + what); });
         }
     });
 }
@@ -240,7 +240,7 @@ bool AndroidRuntime::GetStatic(const JavaInstance* cls, std::string_view field, 
     return Fail("java.lang.NoSuchFieldError: " + cls->className + "." + std::string(field));
 }
 
-bool AndroidRuntime::Invoke(const JavaInstance* target, std::string_view method,
+bool AndroidRuntime::Dispatch(const JavaInstance* target, std::string_view method,
                             std::span<const JavaValue> args, JavaValue& out) {
     if (target == nullptr) return FailOnNull(std::string(method) + " on a null handle");
     if (!Admit(method)) return false;
@@ -300,7 +300,7 @@ void AndroidRuntime::ShowToast(const JavaInstance& toast) {
     Engine* e = engine_;
     SendFromUi([e, text = toast.text] {
         if (e->trace().Listening())
-            e->trace().Emit(TraceEvent{TraceKind::Toast, e->time(), text, {}, 0, true, nullptr});
+            e->trace().Emit(TraceEvent{TraceKind::Toast, e->now(), text, {}, 0, true, nullptr});
     });
 }
 

@@ -41,7 +41,7 @@ public:
     // last error.
     std::shared_ptr<const JavaInstance> FindClass(std::string_view name);
     bool GetStatic(const JavaInstance* cls, std::string_view field, JavaValue& out);
-    bool Invoke(const JavaInstance* target, std::string_view method, std::span<const JavaValue> args,
+    bool Dispatch(const JavaInstance* target, std::string_view method, std::span<const JavaValue> args,
                 JavaValue& out);
 
     void RunOnUiThread(std::function<void()> task);

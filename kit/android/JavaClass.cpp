@@ -29,10 +29,10 @@ bool JavaClass::GetStatic(std::string_view field, JavaValue& out) const {
     return rt->GetStatic(ref_.target().get(), field, out);
 }
 
-bool JavaClass::Invoke(std::string_view method, std::initializer_list<JavaValue> args, JavaValue& out) const {
+bool JavaClass::Dispatch(std::string_view method, std::initializer_list<JavaValue> args, JavaValue& out) const {
     auto rt = AndroidRuntime::Acquire();
     if (!rt) return AndroidRuntime::Fail("java.lang.IllegalStateException: the bridge has not started");
-    return rt->Invoke(ref_.target().get(), method, std::span<const JavaValue>(args.begin(), args.size()),
+    return rt->Dispatch(ref_.target().get(), method, std::span<const JavaValue>(args.begin(), args.size()),
                       out);
 }
 
@@ -57,12 +57,12 @@ std::optional<std::string> JavaClass::GetStaticString(std::string_view field) {
 
 bool JavaClass::CallStatic(std::string_view method, std::initializer_list<JavaValue> args) {
     JavaValue v;
-    return Invoke(method, args, v) && Expect(v, JavaValue::Kind::Void, method);
+    return Dispatch(method, args, v) && Expect(v, JavaValue::Kind::Void, method);
 }
 
 JavaObject JavaClass::CallStaticObject(std::string_view method, std::initializer_list<JavaValue> args) {
     JavaValue v;
-    if (!Invoke(method, args, v) || v.kind == JavaValue::Kind::Null) return {};
+    if (!Dispatch(method, args, v) || v.kind == JavaValue::Kind::Null) return {};
     if (!Expect(v, JavaValue::Kind::Object, method)) return {};
     return JavaObject::Adopt(v.object);
 }
@@ -70,20 +70,20 @@ JavaObject JavaClass::CallStaticObject(std::string_view method, std::initializer
 std::optional<std::string> JavaClass::CallStaticString(std::string_view method,
                                                        std::initializer_list<JavaValue> args) {
     JavaValue v;
-    if (!Invoke(method, args, v) || !Expect(v, JavaValue::Kind::String, method)) return std::nullopt;
+    if (!Dispatch(method, args, v) || !Expect(v, JavaValue::Kind::String, method)) return std::nullopt;
     return v.s;
 }
 
 std::optional<int> JavaClass::CallStaticInt(std::string_view method, std::initializer_list<JavaValue> args) {
     JavaValue v;
-    if (!Invoke(method, args, v) || !Expect(v, JavaValue::Kind::Int, method)) return std::nullopt;
+    if (!Dispatch(method, args, v) || !Expect(v, JavaValue::Kind::Int, method)) return std::nullopt;
     return v.i;
 }
 
 std::optional<bool> JavaClass::CallStaticBool(std::string_view method,
                                               std::initializer_list<JavaValue> args) {
     JavaValue v;
-    if (!Invoke(method, args, v) || !Expect(v, JavaValue::Kind::Bool, method)) return std::nullopt;
+    if (!Dispatch(method, args, v) || !Expect(v, JavaValue::Kind::Bool, method)) return std::nullopt;
     return v.b;
 }
 

@@ -37,7 +37,7 @@ public:
 
 private:
     bool GetStatic(std::string_view field, JavaValue& out) const;
-    bool Invoke(std::string_view method, std::initializer_list<JavaValue> args, JavaValue& out) const;
+    bool Dispatch(std::string_view method, std::initializer_list<JavaValue> args, JavaValue& out) const;
 
     JavaRef ref_;
 };

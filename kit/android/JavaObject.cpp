@@ -23,22 +23,22 @@ JavaObject JavaObject::Adopt(std::shared_ptr<const JavaInstance> target) {
 
 std::string JavaObject::className() const { return IsNull() ? std::string() : ref_.target()->className; }
 
-bool JavaObject::Invoke(std::string_view method, std::initializer_list<JavaValue> args,
+bool JavaObject::Dispatch(std::string_view method, std::initializer_list<JavaValue> args,
                         JavaValue& out) const {
     auto rt = AndroidRuntime::Acquire();
     if (!rt) return AndroidRuntime::Fail("java.lang.IllegalStateException: the bridge has not started");
-    return rt->Invoke(ref_.target().get(), method, std::span<const JavaValue>(args.begin(), args.size()),
+    return rt->Dispatch(ref_.target().get(), method, std::span<const JavaValue>(args.begin(), args.size()),
                       out);
 }
 
 bool JavaObject::Call(std::string_view method, std::initializer_list<JavaValue> args) {
     JavaValue v;
-    return Invoke(method, args, v) && Expect(v, JavaValue::Kind::Void, method);
+    return Dispatch(method, args, v) && Expect(v, JavaValue::Kind::Void, method);
 }
 
 JavaObject JavaObject::CallObject(std::string_view method, std::initializer_list<JavaValue> args) {
     JavaValue v;
-    if (!Invoke(method, args, v)) return {};
+    if (!Dispatch(method, args, v)) return {};
     if (v.kind == JavaValue::Kind::Null) return {};
     if (!Expect(v, JavaValue::Kind::Object, method)) return {};
     return Adopt(v.object);
@@ -47,19 +47,19 @@ JavaObject JavaObject::CallObject(std::string_view method, std::initializer_list
 std::optional<std::string> JavaObject::CallString(std::string_view method,
                                                   std::initializer_list<JavaValue> args) {
     JavaValue v;
-    if (!Invoke(method, args, v) || !Expect(v, JavaValue::Kind::String, method)) return std::nullopt;
+    if (!Dispatch(method, args, v) || !Expect(v, JavaValue::Kind::String, method)) return std::nullopt;
     return v.s;
 }
 
 std::optional<int> JavaObject::CallInt(std::string_view method, std::initializer_list<JavaValue> args) {
     JavaValue v;
-    if (!Invoke(method, args, v) || !Expect(v, JavaValue::Kind::Int, method)) return std::nullopt;
+    if (!Dispatch(method, args, v) || !Expect(v, JavaValue::Kind::Int, method)) return std::nullopt;
     return v.i;
 }
 
 std::optional<bool> JavaObject::CallBool(std::string_view method, std::initializer_list<JavaValue> args) {
     JavaValue v;
-    if (!Invoke(method, args, v) || !Expect(v, JavaValue::Kind::Bool, method)) return std::nullopt;
+    if (!Dispatch(method, args, v) || !Expect(v, JavaValue::Kind::Bool, method)) return std::nullopt;
     return v.b;
 }
 

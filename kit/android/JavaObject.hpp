@@ -37,7 +37,7 @@ public:
     const std::shared_ptr<const JavaInstance>& instance() const { return ref_.target(); }
 
 private:
-    bool Invoke(std::string_view method, std::initializer_list<JavaValue> args, JavaValue& out) const;
+    bool Dispatch(std::string_view method, std::initializer_list<JavaValue> args, JavaValue& out) const;
 
     JavaRef ref_;
 };

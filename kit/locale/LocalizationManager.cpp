@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/app/Debug.hpp"
+#include "engine/app/Log.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
-#include "engine/store/PlayerPrefs.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/store/KeyStore.hpp"
 #include "kit/locale/LocaleTable.hpp"
 #include "kit/locale/LocalizedText.hpp"
 
@@ -41,7 +41,7 @@ const LocaleTable& LocalizationManager::Table() {
     }
     if (!c.error.empty() && c.reportedTo != e) {
         c.reportedTo = e;
-        Debug::LogError("LocalizationManager: " + c.error);
+        Log::Error("LocalizationManager: " + c.error);
     }
     return c.table;
 }
@@ -50,7 +50,7 @@ void LocalizationManager::ReloadTable() { Cache() = TableCache{}; }
 
 std::string LocalizationManager::currentLanguage() {
     const LocaleTable& t = Table();
-    std::string saved = PlayerPrefs::GetString(kLanguageKey, "");
+    std::string saved = KeyStore::GetText(kLanguageKey, "");
     if (!saved.empty() && t.Find(saved) != nullptr) return saved;
     return t.defaultLanguage();
 }
@@ -63,10 +63,10 @@ std::string LocalizationManager::currentLanguageCode() {
 
 bool LocalizationManager::SetCurrentLanguage(std::string_view name) {
     if (Table().Find(name) == nullptr) {
-        Debug::LogWarning("LocalizationManager: unknown language \"" + std::string(name) + "\"");
+        Log::Warning("LocalizationManager: unknown language \"" + std::string(name) + "\"");
         return false;
     }
-    PlayerPrefs::SetString(kLanguageKey, name);
+    KeyStore::SetText(kLanguageKey, name);
     LocalizeAll();
     return true;
 }
@@ -91,7 +91,7 @@ std::string LocalizationManager::GetTranslation(std::string_view term, std::stri
 }
 
 void LocalizationManager::LocalizeAll() {
-    for (LocalizedText* lt : FindObjectsOfType<LocalizedText>(/*includeInactive=*/true)) lt->Apply();
+    for (LocalizedText* lt : FindAllOfType<LocalizedText>(/*includeInactive=*/true)) lt->Apply();
 }
 
 }  // namespace furrow

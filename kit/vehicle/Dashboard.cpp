@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/ui/Text.hpp"
 #include "kit/vehicle/VehicleController.hpp"
@@ -18,13 +18,13 @@ void Dashboard::Register(Registry& r) {
         .Method("BindVehicle", &Dashboard::BindVehicle);
 }
 
-void Dashboard::BindVehicle(GameObject* vehicleObject) {
+void Dashboard::BindVehicle(SceneObject* vehicleObject) {
     vehicle = vehicleObject == nullptr ? nullptr : vehicleObject->GetComponent<VehicleController>();
     shownSpeed_ = -1;
     shownGear_ = -2;
 }
 
-void Dashboard::Update() {
+void Dashboard::OnFrame() {
     VehicleController* v = vehicle.get();
     if (v == nullptr) return;
     // Texts change only when what they show does.

@@ -16,8 +16,8 @@ public:
     Ref<Text> gearText;
 
     // Binds the dashboard to the vehicle on that object.
-    void BindVehicle(GameObject* vehicleObject);
-    void Update() override;
+    void BindVehicle(SceneObject* vehicleObject);
+    void OnFrame() override;
 
     static void Register(Registry& r);
 

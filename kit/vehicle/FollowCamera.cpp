@@ -1,6 +1,6 @@
 #include "kit/vehicle/FollowCamera.hpp"
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
@@ -20,8 +20,8 @@ void FollowCamera::Register(Registry& r) {
 
 void FollowCamera::ChangeView() { view = (view + 1) % kViewCount; }
 
-void FollowCamera::LateUpdate() {
-    GameObject* g = target.get();
+void FollowCamera::OnLateFrame() {
+    SceneObject* g = target.get();
     if (g == nullptr) return;
     const Transform* t = g->transform();
     Transform* self = transform();
@@ -33,10 +33,10 @@ void FollowCamera::LateUpdate() {
     }
     const float d = view == 1 ? distance * 0.5f : distance;
     const float h = view == 1 ? height * 4.0f : height;
-    const float dt = Time::deltaTime();
+    const float dt = Time::Delta();
     const Vector3 cur = self->position();
-    const float yaw = Mathf::LerpAngle(self->eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
-    const float y = Mathf::Lerp(cur.y, tp.y + h, heightDamping * dt);
+    const float yaw = math::LerpAngle(self->eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
+    const float y = math::Lerp(cur.y, tp.y + h, heightDamping * dt);
     Vector3 p = tp - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * d;
     p.y = y;
     self->SetPosition(p);

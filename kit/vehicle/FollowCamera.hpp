@@ -10,7 +10,7 @@ class Registry;
 // down from high above, view 2 rides on board; ChangeView steps through them.
 class FollowCamera : public Component {
 public:
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     float distance = 6;
     float height = 2.5f;
     float heightDamping = 2;
@@ -19,7 +19,7 @@ public:
     static constexpr int kViewCount = 3;
 
     void ChangeView();
-    void LateUpdate() override;
+    void OnLateFrame() override;
 
     static void Register(Registry& r);
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/input/Input.hpp"
@@ -13,11 +13,11 @@ namespace furrow {
 namespace {
 Ref<MobileControls> active;
 
-void Show(const Ref<GameObject>& g, bool on) {
-    if (GameObject* o = g.get()) o->SetActive(on);
+void Show(const Ref<SceneObject>& g, bool on) {
+    if (SceneObject* o = g.get()) o->SetActive(on);
 }
-bool Shown(const Ref<GameObject>& g) {
-    GameObject* o = g.get();
+bool Shown(const Ref<SceneObject>& g) {
+    SceneObject* o = g.get();
     return o != nullptr && o->activeSelf();
 }
 }  // namespace
@@ -60,9 +60,9 @@ SteeringMode MobileControls::ModeFromSettings() {
     return SteeringMode::Buttons;
 }
 
-void MobileControls::Start() {
+void MobileControls::OnStart() {
     VehicleHooks::Current().OnMobileControlsStart(*this);
-    if (GameObject* b = brakeButton.get()) brakeHome_ = b->transform()->localPosition;
+    if (SceneObject* b = brakeButton.get()) brakeHome_ = b->transform()->localPosition;
     mode_ = ModeFromSettings();
     ApplyMode(true);
     started_ = true;
@@ -96,18 +96,18 @@ void MobileControls::ApplyMode(bool initial) {
 }
 
 void MobileControls::PlaceBrake(SteeringMode m) {
-    GameObject* b = brakeButton.get();
+    SceneObject* b = brakeButton.get();
     if (b == nullptr) return;
     // The kit keeps the brake where the scene put it, except in tilt mode, where it takes the
     // place of the hidden left button.
     Vector3 kitDefault = brakeHome_;
     if (m == SteeringMode::Tilt) {
-        if (GameObject* l = leftButton.get()) kitDefault = l->transform()->localPosition;
+        if (SceneObject* l = leftButton.get()) kitDefault = l->transform()->localPosition;
     }
     b->transform()->localPosition = VehicleHooks::Current().BrakeButtonPosition(m, kitDefault);
 }
 
-void MobileControls::Update() {
+void MobileControls::OnFrame() {
     if (!started_) return;
     const SteeringMode m = ModeFromSettings();
     if (m != mode_) {
@@ -126,14 +126,14 @@ float MobileControls::steer() const {
             return steeringWheelMaxAngle > 0 ? std::clamp(wheelAngle_ / steeringWheelMaxAngle, -1.0f, 1.0f)
                                              : 0.0f;
         case SteeringMode::Tilt:
-            return std::clamp(Input::acceleration().x * tiltSensitivity, -1.0f, 1.0f);
+            return std::clamp(Input::Tilt().x * tiltSensitivity, -1.0f, 1.0f);
     }
     return 0;
 }
 
 void MobileControls::ChangeView() {
     FollowCamera* cam = followCamera.get();
-    if (cam == nullptr) cam = FindObjectOfType<FollowCamera>();
+    if (cam == nullptr) cam = FindAnyOfType<FollowCamera>();
     if (cam != nullptr) cam->ChangeView();
     VehicleHooks::Current().AfterChangeView();
 }

@@ -15,11 +15,11 @@ class Registry;
 // that were enabled last.
 class MobileControls : public Component {
 public:
-    Ref<GameObject> gasButton;
-    Ref<GameObject> brakeButton;
-    Ref<GameObject> leftButton;
-    Ref<GameObject> rightButton;
-    Ref<GameObject> steeringWheel;
+    Ref<SceneObject> gasButton;
+    Ref<SceneObject> brakeButton;
+    Ref<SceneObject> leftButton;
+    Ref<SceneObject> rightButton;
+    Ref<SceneObject> steeringWheel;
     // Empty: the first follow camera in the scene.
     Ref<FollowCamera> followCamera;
     float tiltSensitivity = 2;
@@ -45,8 +45,8 @@ public:
     // Lets the follow camera switch its view, then the game's hook.
     void ChangeView();
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,6 +1,6 @@
 #include "kit/vehicle/SmoothFollow.hpp"
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
@@ -17,15 +17,15 @@ void SmoothFollow::Register(Registry& r) {
         .Method("SetEnabled", &Component::SetEnabled);
 }
 
-void SmoothFollow::LateUpdate() {
-    GameObject* g = target.get();
+void SmoothFollow::OnLateFrame() {
+    SceneObject* g = target.get();
     if (g == nullptr) return;
     const Transform* t = g->transform();
     Transform* self = transform();
-    const float dt = Time::deltaTime();
+    const float dt = Time::Delta();
     const Vector3 tp = t->position();
-    const float yaw = Mathf::LerpAngle(self->eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
-    const float y = Mathf::Lerp(self->position().y, tp.y + height, heightDamping * dt);
+    const float yaw = math::LerpAngle(self->eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
+    const float y = math::Lerp(self->position().y, tp.y + height, heightDamping * dt);
     Vector3 p = tp - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * distance;
     p.y = y;
     self->SetPosition(p);

@@ -9,13 +9,13 @@ class Registry;
 // Keeps its camera behind and above a target, easing height and heading; runs while enabled.
 class SmoothFollow : public Component {
 public:
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     float distance = 10;
     float height = 5;
     float heightDamping = 2;
     float rotationDamping = 3;
 
-    void LateUpdate() override;
+    void OnLateFrame() override;
 
     static void Register(Registry& r);
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <numbers>
 #include "kit/vehicle/VehicleController.hpp"
 
 #include <btBulletDynamicsCommon.h>
@@ -26,7 +28,7 @@ constexpr float kMsToKmh = 3.6f;
 // Below this a vehicle counts as stopped for changing direction.
 constexpr float kStoppedKmh = 1.0f;
 
-bool Key(char c) { return Input::GetKey(static_cast<KeyCode>(c)); }
+bool Key(char c) { return Input::KeyHeld(static_cast<KeyCode>(c)); }
 
 }  // namespace
 
@@ -116,7 +118,7 @@ void VehicleController::StartStopEngine() {
 
 // ---------------------------------------------------------------------------- life
 
-void VehicleController::Start() {
+void VehicleController::OnStart() {
     VehicleHooks::Current().OnVehicleStart(*this);
     started_ = true;
     if (useDamage && Runs(VehicleEffect::SparkPool)) {
@@ -161,9 +163,9 @@ bool VehicleController::EnsureVehicle() {
     std::vector<Place> places;
     const Vector3 bodyPos = transform()->position();
     const Quaternion inv = Quaternion::Inverse(transform()->rotation());
-    auto add = [&](const std::vector<Ref<GameObject>>& list, bool front) {
-        for (const Ref<GameObject>& w : list) {
-            if (GameObject* g = w.get())
+    auto add = [&](const std::vector<Ref<SceneObject>>& list, bool front) {
+        for (const Ref<SceneObject>& w : list) {
+            if (SceneObject* g = w.get())
                 places.push_back({inv * (g->transform()->position() - bodyPos), front});
         }
     };
@@ -199,7 +201,7 @@ bool VehicleController::EnsureVehicle() {
 
 // ---------------------------------------------------------------------------- per frame
 
-void VehicleController::Update() {
+void VehicleController::OnFrame() {
     ReadInput();
     Gearbox();
     const float kmh = speed();
@@ -231,7 +233,7 @@ void VehicleController::ReadInput() {
     if (settings.controllerType == ControllerType::Keyboard) {
         throttle = (Key('w') ? 1.0f : 0.0f) - (Key('s') ? 1.0f : 0.0f);
         steer = (Key('d') ? 1.0f : 0.0f) - (Key('a') ? 1.0f : 0.0f);
-        brake = Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f;
+        brake = Input::KeyHeld(KeyCode::Space) ? 1.0f : 0.0f;
     } else if (MobileControls* m = MobileControls::Active()) {
         throttle = m->throttle();
         steer = m->steer();
@@ -282,7 +284,7 @@ void VehicleController::VehicleReset() {
         flippedFor_ = 0;
         return;
     }
-    flippedFor_ += Time::deltaTime();
+    flippedFor_ += Time::Delta();
     if (flippedFor_ < 3.0f) return;
     flippedFor_ = 0;
     Transform* t = transform();
@@ -297,7 +299,7 @@ void VehicleController::VehicleReset() {
 
 // ---------------------------------------------------------------------------- per physics step
 
-void VehicleController::FixedUpdate() {
+void VehicleController::OnStep() {
     if (!EnsureVehicle()) return;
     Rigidbody* rb = rigidbody();
     btRigidBody* body = rb->bulletBody();
@@ -306,7 +308,7 @@ void VehicleController::FixedUpdate() {
         for (Wheel& w : wheels_) w.onGround = false, w.rpm = 0;
         return;
     }
-    const float dt = Time::fixedDeltaTime();
+    const float dt = Time::StepDelta();
     const Vector3 vel = FromBt(body->getLinearVelocity());
     const float v = vel.magnitude();
     const float cap = std::max(maxSpeed, 0.0f) / kMsToKmh;
@@ -331,7 +333,7 @@ void VehicleController::FixedUpdate() {
     const float perWheelBrake = pedal * brakeForce / static_cast<float>(std::max(n, 1)) * dt;
     // A light rolling resistance so a coasting vehicle comes to rest.
     const float rolling = 0.015f * 9.81f / body->getInvMass() / static_cast<float>(std::max(n, 1)) * dt;
-    const float steerRad = std::clamp(steer, -1.0f, 1.0f) * maxSteerAngle * Mathf::Deg2Rad;
+    const float steerRad = std::clamp(steer, -1.0f, 1.0f) * maxSteerAngle * (std::numbers::pi_v<float> / 180.0f);
     for (int i = 0; i < n; ++i) {
         const Wheel& w = wheels_[static_cast<std::size_t>(i)];
         const float f = w.driven && force > 0 ? force * dir / static_cast<float>(driven) : 0.0f;
@@ -343,13 +345,13 @@ void VehicleController::FixedUpdate() {
 }
 
 void VehicleController::WheelEffects(float kmh) {
-    const float dt = Time::fixedDeltaTime();
+    const float dt = Time::StepDelta();
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
         btWheelInfo& info = vehicle_->getWheelInfo(i);
         Wheel& w = wheels_[static_cast<std::size_t>(i)];
         w.onGround = info.m_raycastInfo.m_isInContact;
-        w.steerDeg = info.m_steering * Mathf::Rad2Deg;
-        w.rpm = dt > 0 ? info.m_deltaRotation / dt * 60.0f / (2.0f * Mathf::PI) : 0.0f;
+        w.steerDeg = info.m_steering * (180.0f / std::numbers::pi_v<float>);
+        w.rpm = dt > 0 ? info.m_deltaRotation / dt * 60.0f / (2.0f * std::numbers::pi_v<float>) : 0.0f;
         if (Runs(VehicleEffect::SkidMarks)) {
             const bool skid = w.onGround && kmh > 5 && info.m_skidInfo < 0.6f;
             if (skid != w.skidding) {
@@ -397,7 +399,7 @@ bool VehicleController::Runs(VehicleEffect e) {
 void VehicleController::Note(const char* detail) const {
     Engine* e = Engine::Current();
     if (e == nullptr || !e->trace().Listening()) return;
-    e->trace().Emit(TraceEvent{TraceKind::Note, e->time(), "vehicle", detail, 0, true, this});
+    e->trace().Emit(TraceEvent{TraceKind::Note, e->now(), "vehicle", detail, 0, true, this});
 }
 
 }  // namespace furrow

@@ -25,8 +25,8 @@ class VehicleController : public Component {
 public:
     // Wheel objects at the wheel centres; when both lists are empty, four wheels are placed
     // from wheelBase, trackWidth and wheelHeight (in the vehicle's local space).
-    std::vector<Ref<GameObject>> frontWheels;
-    std::vector<Ref<GameObject>> rearWheels;
+    std::vector<Ref<SceneObject>> frontWheels;
+    std::vector<Ref<SceneObject>> rearWheels;
     float wheelBase = 2.6f;
     float trackWidth = 1.6f;
     float wheelHeight = -0.5f;
@@ -83,11 +83,11 @@ public:
     float WheelRpm(int i) const { return wheels_[static_cast<std::size_t>(i)].rpm; }
     float WheelSteerAngle(int i) const { return wheels_[static_cast<std::size_t>(i)].steerDeg; }
 
-    void Start() override;
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
-    void FixedUpdate() override;
+    void OnFrame() override;
+    void OnStep() override;
     void OnCollisionEnter(Collision& collision) override;
 
     static void Register(Registry& r);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.hpp"
-#include "engine/app/Debug.hpp"
+#include "engine/app/Log.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
@@ -107,7 +107,7 @@ void WaypointMover::StartMove() {
     WaypointPath* p = path.get();
     if (p != nullptr) points_ = p->Points();
     if (p == nullptr || points_.size() < 2) {
-        Debug::LogWarning("WaypointMover on " + gameObject()->Path() +
+        Log::Warning("WaypointMover on " + sceneObject()->Path() +
                           ": the path needs at least two waypoints");
         points_.clear();
         return;
@@ -178,13 +178,13 @@ bool WaypointMover::Arrive() {
     return state_ == State::Moving;
 }
 
-void WaypointMover::Start() {
+void WaypointMover::OnStart() {
     if (gHooks != nullptr) gHooks->OnMoverStart(*this);
     if (moveOnStart) StartMove();
 }
 
-void WaypointMover::Update() {
-    const float dt = Time::deltaTime();
+void WaypointMover::OnFrame() {
+    const float dt = Time::Delta();
     if (state_ == State::Waiting) {
         waitLeft_ -= dt;
         if (waitLeft_ > 0) return;

@@ -86,8 +86,8 @@ public:
     // Walk for setting off (start, leave, resume, restart), idle for holding (wait, stop, pause, end).
     static MoverCue CueOf(MoverEvent e);
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     static void Register(Registry& r);
 

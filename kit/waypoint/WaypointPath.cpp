@@ -10,11 +10,11 @@ std::vector<Vector3> WaypointPath::Points() const {
     if (!waypoints.empty()) {
         out.reserve(waypoints.size());
         for (const auto& w : waypoints) {
-            if (GameObject* go = w.get()) out.push_back(go->transform()->position());
+            if (SceneObject* go = w.get()) out.push_back(go->transform()->position());
         }
         return out;
     }
-    const auto& children = gameObject()->children();
+    const auto& children = sceneObject()->children();
     out.reserve(children.size());
     for (const auto& ch : children) out.push_back(ch->transform()->position());
     return out;

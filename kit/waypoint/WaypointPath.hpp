@@ -12,7 +12,7 @@ class Registry;
 // children when none are listed (so a scene can lay a path out as a group of markers).
 class WaypointPath : public Component {
 public:
-    std::vector<Ref<GameObject>> waypoints;
+    std::vector<Ref<SceneObject>> waypoints;
 
     // World positions of the live waypoints, in path order.
     std::vector<Vector3> Points() const;

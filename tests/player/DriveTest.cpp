@@ -26,7 +26,7 @@ protected:
             ASSERT_TRUE(o.ok()) << l << "\n  -> " << o.message;
         }
     }
-    GameObject* Find(const char* path) { return drive_->engine().FindByPath(path); }
+    SceneObject* Find(const char* path) { return drive_->engine().FindByPath(path); }
 
     std::unique_ptr<PlaySession> drive_;
 };
@@ -45,7 +45,7 @@ TEST_F(DriveTest, DriveToStopsWhenThePhysicsReportsTheTrigger) {
     const auto& log = drive_->engine().logLines();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().text, "zone entered by Tractor");
-    EXPECT_NEAR(log.back().time, drive_->engine().time(), 1e-9);
+    EXPECT_NEAR(log.back().time, drive_->engine().now(), 1e-9);
     EXPECT_LT(Find("Tractor")->transform()->position().z, 23.0f);
     Ok({"stop"});
     const Vector3 rest = Find("Tractor")->transform()->position();

@@ -5,8 +5,8 @@
 
 namespace furrow {
 
-void FixtureCar::FixedUpdate() {
-    const float dt = Time::deltaTime();
+void FixtureCar::OnStep() {
+    const float dt = Time::Delta();
     speedKmh += throttle * 20 * dt;  // km/h per second at full throttle
     const float braking = brake * 40 * dt;
     speedKmh = speedKmh > 0 ? std::max(0.0f, speedKmh - braking) : std::min(0.0f, speedKmh + braking);

@@ -11,7 +11,7 @@ public:
     float throttle = 0, brake = 0, steer = 0;
     float speedKmh = 0;
 
-    void FixedUpdate() override;
+    void OnStep() override;
 
     static void Register(Registry& r);
 };

@@ -6,38 +6,38 @@
 
 namespace furrow {
 
-void FixtureHud::Start() {
-    if (Quality) Quality->AddListener([](int v) { PlayerPrefs::SetInt("quality", v); });
+void FixtureHud::OnStart() {
+    if (Quality) Quality->AddListener([](int v) { KeyStore::SetInt("quality", v); });
 }
 
-void FixtureHud::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) {
+void FixtureHud::OnFrame() {
+    if (Input::BackPressed()) {
         if (PausePanel->activeSelf())
             ResumeFtn();
         else
             PauseFtn();
     }
-    if (TiltLabel) TiltLabel->text = fmt::format("{:.1f}", Input::acceleration().x);
+    if (TiltLabel) TiltLabel->text = fmt::format("{:.1f}", Input::Tilt().x);
 }
 
 void FixtureHud::PauseFtn() {
     PausePanel->SetActive(true);
-    Time::SetTimeScale(0.000001f);
-    PlayerPrefs::SetInt("paused", 1);
-    Debug::Log("paused");
+    Time::SetScale(0.000001f);
+    KeyStore::SetInt("paused", 1);
+    Log::Info("paused");
 }
 
 void FixtureHud::ResumeFtn() {
     PausePanel->SetActive(false);
-    Time::SetTimeScale(1);
-    PlayerPrefs::SetInt("paused", 0);
+    Time::SetScale(1);
+    KeyStore::SetInt("paused", 0);
 }
 
 void FixtureHud::BreakFtn() { Missing->SetActive(true); }
 
 void FixtureHud::AddCash(int amount) {
-    const int cash = PlayerPrefs::GetInt("v_Cash") + amount;
-    PlayerPrefs::SetInt("v_Cash", cash);
+    const int cash = KeyStore::GetInt("v_Cash") + amount;
+    KeyStore::SetInt("v_Cash", cash);
     Cash->text = std::to_string(cash);
 }
 
@@ -46,14 +46,14 @@ void FixtureHud::OnNativeMessage(const std::string& text) { Cash->text = "native
 void FixtureHud::Toast(const std::string& text) {
     Engine* e = Engine::Current();
     if (e->trace().Listening())
-        e->trace().Emit(TraceEvent{TraceKind::Toast, e->time(), text, {}, 0, true, this});
+        e->trace().Emit(TraceEvent{TraceKind::Toast, e->now(), text, {}, 0, true, this});
 }
 
-void FixtureHud::OpenUrl(const std::string& url) { Application::OpenURL(url); }
+void FixtureHud::OpenUrl(const std::string& url) { App::OpenUrl(url); }
 
 void FixtureHud::Mute() { Engine::Current()->SetMasterVolume(0); }
 
-void FixtureHud::QuitFtn() { Application::Quit(); }
+void FixtureHud::QuitFtn() { App::Quit(); }
 
 void FixtureHud::Register(Registry& r) {
     r.Type<FixtureHud>("FixtureHud")

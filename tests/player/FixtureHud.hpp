@@ -10,14 +10,14 @@ namespace furrow {
 // A level HUD in miniature: a pause button and panel, the back key, cash, tilt and a native-message receiver.
 class FixtureHud : public Component {
 public:
-    Ref<GameObject> PausePanel;
+    Ref<SceneObject> PausePanel;
     Ref<Text> Cash;
     Ref<Text> TiltLabel;
     Ref<Dropdown> Quality;
-    Ref<GameObject> Missing;  // left empty by the scene: BreakFtn dereferences it
+    Ref<SceneObject> Missing;  // left empty by the scene: BreakFtn dereferences it
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     void PauseFtn();
     void ResumeFtn();

@@ -9,7 +9,7 @@ FixtureOffer::Ads& FixtureOffer::ads() {
 
 void FixtureOffer::WatchVideo() {
     if (!ads().ready) {
-        Debug::LogWarning("no video ready");
+        Log::Warning("no video ready");
         return;
     }
     StartRoutine(Show());
@@ -18,7 +18,7 @@ void FixtureOffer::WatchVideo() {
 Routine FixtureOffer::Show() {
     co_await WaitForSecondsRealtime(2);
     if (ads().result == 2) {
-        PlayerPrefs::SetInt("v_Cash", PlayerPrefs::GetInt("v_Cash") + reward);
+        KeyStore::SetInt("v_Cash", KeyStore::GetInt("v_Cash") + reward);
         Rewarded->SetActive(true);
         Coins->Play();
     }

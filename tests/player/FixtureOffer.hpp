@@ -16,7 +16,7 @@ public:
     static Ads& ads();
 
     int reward = 100;
-    Ref<GameObject> Rewarded;
+    Ref<SceneObject> Rewarded;
     Ref<AudioSource> Coins;
 
     void WatchVideo();

@@ -5,20 +5,20 @@
 
 namespace furrow {
 
-void FixtureTimer::Update() {
+void FixtureTimer::OnFrame() {
     if (done_) return;
-    elapsed_ += Time::deltaTime();
+    elapsed_ += Time::Delta();
     const float left = std::max(0.0f, seconds - elapsed_);
     Bar->SetFillAmount(left / seconds);
     // Whole seconds left; the slack keeps float sums of frame times from showing one second too many.
     const int whole = static_cast<int>(std::ceil(left - 1e-3f));
     Label->text = std::to_string(whole);
     // Saved every frame, as timers in the game do; it changes once a second.
-    PlayerPrefs::SetInt("v_TimeLeft", whole);
+    KeyStore::SetInt("v_TimeLeft", whole);
     if (left <= 0) {
         done_ = true;
         TimeUp->SetActive(true);
-        PlayerPrefs::SetString("v_Result", "time up");
+        KeyStore::SetText("v_Result", "time up");
     }
 }
 

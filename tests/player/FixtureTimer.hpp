@@ -9,11 +9,11 @@ namespace furrow {
 class FixtureTimer : public Component {
 public:
     float seconds = 5;
-    Ref<GameObject> TimeUp;
+    Ref<SceneObject> TimeUp;
     Ref<Image> Bar;
     Ref<Text> Label;
 
-    void Update() override;
+    void OnFrame() override;
 
     static void Register(Registry& r);
 

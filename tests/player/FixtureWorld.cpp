@@ -24,7 +24,7 @@ void FixtureWorld::RegisterTypes() {
 }
 
 void FixtureWorld::UseFixtureBackends(PlayerBackends& b) {
-    b.currentVehicle = []() -> Component* { return FindObjectOfType<FixtureCar>(); };
+    b.currentVehicle = []() -> Component* { return FindAnyOfType<FixtureCar>(); };
     b.vehicleSpeed = [](Component& v) { return static_cast<FixtureCar&>(v).speedKmh; };
     b.setVehicleInputs = [](Component& v, const DriveInputs& in) {
         auto& car = static_cast<FixtureCar&>(v);

@@ -6,7 +6,7 @@ namespace furrow {
 
 void FixtureZone::OnTriggerEnter(Collider& other) {
     Reached->SetActive(true);
-    Debug::Log("zone entered by " + other.gameObject()->name);
+    Log::Info("zone entered by " + other.sceneObject()->name);
 }
 
 void FixtureZone::Register(Registry& r) {

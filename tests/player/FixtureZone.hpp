@@ -6,7 +6,7 @@ namespace furrow {
 // A trigger zone: shows Reached when something enters it.
 class FixtureZone : public Component {
 public:
-    Ref<GameObject> Reached;
+    Ref<SceneObject> Reached;
 
     void OnTriggerEnter(Collider& other) override;
 

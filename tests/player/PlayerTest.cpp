@@ -53,10 +53,9 @@ TEST_F(PlayerTest, UnnamedEngineErrorFailsAtTheEndAtTheLineThatCausedIt) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.message,
               "t.play:3: expected no engine error, got error "
-              "\"MissingReferenceException: FixtureHud.Missing on \\\"HUD\\\" is empty (in BreakFtn)\"");
+              "\"empty reference: FixtureHud.Missing on HUD (in BreakFtn)\"");
     const PlayResult named = Play(script +
-                                  "expect log \"MissingReferenceException: FixtureHud.Missing on \\\"HUD\\\" "
-                                  "is empty (in BreakFtn)\"\n");
+                                  "expect log \"empty reference: FixtureHud.Missing on HUD (in BreakFtn)\"\n");
     EXPECT_EQ(named.exitCode, 0) << named.message;
 }
 

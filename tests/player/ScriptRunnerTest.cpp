@@ -36,7 +36,7 @@ protected:
 TEST_F(ScriptRunnerTest, TapRunsTheBindingsInOrderAtOnce) {
     Ok({"tap HUD/PauseFtn", "expect shown HUD/PausePanel", "expect time-scale = 0.000001",
         "expect key paused = 1", "expect clicks = 1", "expect log \"paused\""});
-    EXPECT_EQ(session().engine().frameCount(), 0u);
+    EXPECT_EQ(session().engine().frame(), 0u);
 }
 
 TEST_F(ScriptRunnerTest, TapFailsOnHiddenMissingOrLockedButtons) {
@@ -95,41 +95,41 @@ TEST_F(ScriptRunnerTest, ActiveStateConditions) {
 TEST_F(ScriptRunnerTest, WaitRunsTheTimerOnTheGameClock) {
     Ok({"expect text Timer/Label = \"5\"", "wait 2", "expect text Timer/Label = \"3\"",
         "expect fill Timer/Bar ~= 0.6 within 0.01", "expect-not fill Timer/Bar = 0.5"});
-    EXPECT_NEAR(session().engine().time(), 2.0, 1e-9);
+    EXPECT_NEAR(session().engine().now(), 2.0, 1e-9);
     EXPECT_EQ(Fails("expect fill Timer/Bar = 0.5"), "expected fill Timer/Bar = 0.5, got 0.6");
     EXPECT_EQ(Fails("expect text HUD = \"x\""),
               "expected text HUD = \"x\", got \"0\"");  // the first under it
     Ok({"wait-until shown Timer/TimeUp timeout 10", "expect key v_Result = \"time up\""});
-    EXPECT_NEAR(session().engine().time(), 5.0, 0.02);
+    EXPECT_NEAR(session().engine().now(), 5.0, 0.02);
 }
 
 TEST_F(ScriptRunnerTest, WaitUntilTimesOut) {
     EXPECT_EQ(Fails("wait-until shown Offer/Rewarded timeout 1"),
               "expected shown Offer/Rewarded within 1 s, got hidden");
-    EXPECT_NEAR(session().engine().time(), 1.0, 1e-9);
+    EXPECT_NEAR(session().engine().now(), 1.0, 1e-9);
 }
 
 TEST_F(ScriptRunnerTest, WaitsEndOnTheUnscaledClockWhilePaused) {
     // Paused at a time scale of 1e-6, a wait of 1 s would otherwise need a million seconds of frames.
     Ok({"tap HUD/PauseFtn", "wait 1", "expect text Timer/Label = \"5\"",
         "expect time-scale ~= 0 within 0.001"});
-    EXPECT_EQ(session().engine().frameCount(), 60u);
+    EXPECT_EQ(session().engine().frame(), 60u);
     EXPECT_EQ(Fails("wait-until hidden HUD/PausePanel timeout 0.5"),
               "expected hidden HUD/PausePanel within 0.5 s, got shown");
-    EXPECT_EQ(session().engine().frameCount(), 90u);
+    EXPECT_EQ(session().engine().frame(), 90u);
 }
 
 TEST_F(ScriptRunnerTest, WaitFramesRunsExactlyThatMany) {
     Ok({"wait-frames 3"});
-    EXPECT_EQ(session().engine().frameCount(), 3u);
+    EXPECT_EQ(session().engine().frame(), 3u);
     Ok({"wait-frames 0", "wait 0"});
-    EXPECT_EQ(session().engine().frameCount(), 3u);
+    EXPECT_EQ(session().engine().frame(), 3u);
 }
 
 TEST_F(ScriptRunnerTest, BackPressesAndReleasesTheKeyOverTwoFrames) {
     Ok({"back", "expect shown HUD/PausePanel", "back", "expect hidden HUD/PausePanel",
         "expect key paused = 0"});
-    EXPECT_EQ(session().engine().frameCount(), 4u);
+    EXPECT_EQ(session().engine().frame(), 4u);
 }
 
 TEST_F(ScriptRunnerTest, TiltHoldsTheAccelerationUntilChanged) {

@@ -12,7 +12,7 @@ namespace {
 class AnimationTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameObject* go = engine.CreateGameObject("Farmer");
+        SceneObject* go = engine.CreateObject("Farmer");
         go->SetActive(false);
         anim = go->AddComponent<Animation>();
         anim->clip = "idle";

@@ -11,7 +11,7 @@ namespace {
 
 TEST(AnimatorTest, ParametersReadBackAndUnknownOnesReadZero) {
     Engine engine{EngineConfig{}};
-    auto* a = engine.CreateGameObject("Horse")->AddComponent<Animator>();
+    auto* a = engine.CreateObject("Horse")->AddComponent<Animator>();
     a->SetBool("Walk", true);
     a->SetFloat("Speed", 2.5f);
     a->SetInteger("Gear", 3);
@@ -32,7 +32,7 @@ TEST(AnimatorTest, RecordsStateChangesAndParameterChangesInOrder) {
     engine.trace().Subscribe([&](const TraceEvent& e) {
         if (e.kind == TraceKind::Note && e.subject == "anim") notes.emplace_back(e.detail);
     });
-    auto* a = engine.CreateGameObject("Farmer")->AddComponent<Animator>();
+    auto* a = engine.CreateObject("Farmer")->AddComponent<Animator>();
     a->SetBool("Walk", true);
     a->SetBool("Walk", true);  // unchanged: not recorded
     a->SetFloat("Speed", 1);   // floats change every frame: not recorded
@@ -51,7 +51,7 @@ TEST(AnimatorTest, RecordsStateChangesAndParameterChangesInOrder) {
 
 TEST(AnimatorTest, KnownStatesRefuseOthers) {
     Engine engine{EngineConfig{}};
-    GameObject* go = engine.CreateGameObject("Farmer");
+    SceneObject* go = engine.CreateObject("Farmer");
     go->SetActive(false);
     auto* a = go->AddComponent<Animator>();
     a->states = {"Idle", "Walk"};

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioListener.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Core.hpp"
 
@@ -28,9 +28,9 @@ protected:
     void TearDown() override { engine.trace().Unsubscribe(traceId); }
 
     AudioSource* MakeSource(const char* name, bool playOnAwake = false) {
-        GameObject* ui = engine.FindByPath("UI");
-        if (ui == nullptr) ui = engine.CreateGameObject("UI");
-        GameObject* go = engine.CreateGameObject(name, ui);
+        SceneObject* ui = engine.FindByPath("UI");
+        if (ui == nullptr) ui = engine.CreateObject("UI");
+        SceneObject* go = engine.CreateObject(name, ui);
         go->SetActive(false);  // set fields before the source wakes up
         auto* s = go->AddComponent<AudioSource>();
         s->playOnAwake = playOnAwake;
@@ -64,7 +64,7 @@ TEST_F(AudioSourceTest, OneShotIsRecordedWithItsEffectiveVolume) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.master << " " << c.volume << " " << c.mute << " " << c.scale);
         played.clear();
-        AudioListener::SetVolume(c.master);
+        Audio::SetMasterVolume(c.master);
         s->SetVolume(c.volume);
         s->mute = c.mute;
         s->PlayOneShot(click, c.scale);
@@ -74,7 +74,7 @@ TEST_F(AudioSourceTest, OneShotIsRecordedWithItsEffectiveVolume) {
         EXPECT_NEAR(played[0].volume, c.expected, 1e-6);
         EXPECT_FALSE(played[0].changed);
     }
-    EXPECT_EQ(engine.masterVolume(), AudioListener::volume());
+    EXPECT_EQ(engine.masterVolume(), Audio::MasterVolume());
 }
 
 TEST_F(AudioSourceTest, PlaysForTheClipLengthUnlessLoopingOrStopped) {
@@ -97,9 +97,9 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
     AudioSource* s = MakeSource("Music", /*playOnAwake*/ true);
     ASSERT_EQ(played.size(), 1u);
     s->loop = true;
-    s->gameObject()->SetActive(false);
+    s->sceneObject()->SetActive(false);
     EXPECT_FALSE(s->isPlaying());
-    s->gameObject()->SetActive(true);
+    s->sceneObject()->SetActive(true);
     EXPECT_EQ(played.size(), 2u);
     EXPECT_TRUE(s->isPlaying());
 }

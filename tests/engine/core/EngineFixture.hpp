@@ -13,7 +13,7 @@ namespace furrow::testing {
 class Probe : public Component {
 public:
     std::string label;
-    Ref<GameObject> other;
+    Ref<SceneObject> other;
     Ref<Probe> peer;
     int count = 0;
     bool logUpdates = true;
@@ -22,15 +22,15 @@ public:
     static std::vector<std::string>& Journal();
     static void Register(Registry& r);
 
-    void Awake() override { Note("Awake"); }
+    void OnCreate() override { Note("OnCreate"); }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void Update() override {
+    void OnStart() override { Note("OnStart"); }
+    void OnFrame() override {
         ++count;
-        if (logUpdates) Note("Update");
+        if (logUpdates) Note("OnFrame");
     }
-    void FixedUpdate() override {
-        if (logFixed) Note("FixedUpdate");
+    void OnStep() override {
+        if (logFixed) Note("OnStep");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -43,12 +43,12 @@ public:
     void Note(const std::string& what) { Journal().push_back(what + " " + label); }
 };
 
-// A component whose only hook is Update, for counting.
+// A component whose only hook is OnFrame, for counting.
 class Counter : public Component {
 public:
     int updates = 0;
     static void Register(Registry& r);
-    void Update() override { ++updates; }
+    void OnFrame() override { ++updates; }
 };
 
 void RegisterTestTypes();
@@ -58,10 +58,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void Open(const std::string& scene);
-    GameObject* Find(const std::string& path) const { return engine->FindByPath(path); }
+    SceneObject* Find(const std::string& path) const { return engine->FindByPath(path); }
     template <class T>
     T* Comp(const std::string& path) const {
-        GameObject* g = Find(path);
+        SceneObject* g = Find(path);
         return g == nullptr ? nullptr : g->GetComponent<T>();
     }
     std::vector<std::string>& journal() { return Probe::Journal(); }

@@ -7,13 +7,13 @@ using Strings = std::vector<std::string>;
 
 TEST_F(EngineTest, LoadAwakensActiveObjectsInFileOrderAndStartsBeforeFirstUpdate) {
     Open("Lifecycle");
-    // Awake and OnEnable at load, in file order, parent before child; nothing for the inactive
+    // OnCreate and OnEnable at load, in file order, parent before child; nothing for the inactive
     // object; a disabled component awakens but is not enabled.
-    EXPECT_EQ(journal(), (Strings{"Awake A", "OnEnable A", "Awake B", "OnEnable B", "Awake Off"}));
+    EXPECT_EQ(journal(), (Strings{"OnCreate A", "OnEnable A", "OnCreate B", "OnEnable B", "OnCreate Off"}));
     journal().clear();
     engine->RunFrame();
-    // 1/60 s is less than one physics step, so the first frame has no FixedUpdate.
-    EXPECT_EQ(journal(), (Strings{"Start A", "Start B", "Update A", "Update B"}));
+    // 1/60 s is less than one physics step, so the first frame has no OnStep.
+    EXPECT_EQ(journal(), (Strings{"OnStart A", "OnStart B", "OnFrame A", "OnFrame B"}));
 }
 
 TEST_F(EngineTest, StartPrecedesFirstFixedUpdate) {
@@ -21,8 +21,8 @@ TEST_F(EngineTest, StartPrecedesFirstFixedUpdate) {
     Comp<Probe>("A")->logFixed = Comp<Probe>("A/B")->logFixed = true;
     journal().clear();
     engine->RunFrames(2);  // 2/60 s holds one 0.02 s step
-    EXPECT_EQ(journal(), (Strings{"Start A", "Start B", "Update A", "Update B", "FixedUpdate A", "FixedUpdate B",
-                                  "Update A", "Update B"}));
+    EXPECT_EQ(journal(), (Strings{"OnStart A", "OnStart B", "OnFrame A", "OnFrame B", "OnStep A", "OnStep B",
+                                  "OnFrame A", "OnFrame B"}));
 }
 
 TEST_F(EngineTest, ObjectActivatedMidFrameAwakensAtOnceAndStartsNextFrame) {
@@ -30,10 +30,10 @@ TEST_F(EngineTest, ObjectActivatedMidFrameAwakensAtOnceAndStartsNextFrame) {
     engine->RunFrame();
     journal().clear();
     Comp<Probe>("A")->ShowOther();  // as a handler between frames would
-    EXPECT_EQ(journal(), (Strings{"Awake H", "OnEnable H"}));
+    EXPECT_EQ(journal(), (Strings{"OnCreate H", "OnEnable H"}));
     journal().clear();
     engine->RunFrame();
-    EXPECT_EQ(journal(), (Strings{"Start H", "Update A", "Update B", "Update H"}));
+    EXPECT_EQ(journal(), (Strings{"OnStart H", "OnFrame A", "OnFrame B", "OnFrame H"}));
 }
 
 TEST_F(EngineTest, DeactivationDisablesSubtreeAndReactivationDoesNotStartAgain) {
@@ -49,7 +49,7 @@ TEST_F(EngineTest, DeactivationDisablesSubtreeAndReactivationDoesNotStartAgain) 
     EXPECT_TRUE(journal().empty());
     Find("A")->SetActive(true);
     engine->RunFrame();
-    EXPECT_EQ(journal(), (Strings{"OnEnable A", "OnEnable B", "Update A", "Update B"}));  // no Start again
+    EXPECT_EQ(journal(), (Strings{"OnEnable A", "OnEnable B", "OnFrame A", "OnFrame B"}));  // no OnStart again
 }
 
 TEST_F(EngineTest, DisabledComponentGetsNoUpdateAndEnablingStartsIt) {
@@ -60,14 +60,14 @@ TEST_F(EngineTest, DisabledComponentGetsNoUpdateAndEnablingStartsIt) {
     journal().clear();
     off->SetEnabled(true);
     engine->RunFrame();
-    EXPECT_EQ(journal(), (Strings{"OnEnable Off", "Start Off", "Update A", "Update B", "Update Off"}));
+    EXPECT_EQ(journal(), (Strings{"OnEnable Off", "OnStart Off", "OnFrame A", "OnFrame B", "OnFrame Off"}));
 }
 
 TEST_F(EngineTest, DestroyActsAtEndOfFrameAndImmediateAtOnce) {
     Open("Lifecycle");
     engine->RunFrame();
-    GameObject* a = Find("A");
-    Ref<GameObject> ref = a;
+    SceneObject* a = Find("A");
+    Ref<SceneObject> ref = a;
     Ref<Probe> child = Comp<Probe>("A/B");
     journal().clear();
     Object::Destroy(a);
@@ -75,7 +75,7 @@ TEST_F(EngineTest, DestroyActsAtEndOfFrameAndImmediateAtOnce) {
     engine->RunFrame();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(child);
-    EXPECT_EQ(journal(), (Strings{"Update A", "Update B", "OnDisable A", "OnDisable B", "OnDestroy A", "OnDestroy B"}));
+    EXPECT_EQ(journal(), (Strings{"OnFrame A", "OnFrame B", "OnDisable A", "OnDisable B", "OnDestroy A", "OnDestroy B"}));
 
     Ref<Probe> off = Comp<Probe>("Off");
     Object::DestroyImmediate(off.get());
@@ -86,7 +86,7 @@ TEST_F(EngineTest, DestroyActsAtEndOfFrameAndImmediateAtOnce) {
 TEST_F(EngineTest, UpdateListCostsNothingForComponentsWithoutUpdate) {
     // The registry sees that Transform overrides no hook.
     EXPECT_EQ(Registry::Global().Get<Transform>().hooks, 0u);
-    EXPECT_EQ(Registry::Global().Get<Counter>().hooks, static_cast<unsigned>(kHookUpdate));
+    EXPECT_EQ(Registry::Global().Get<Counter>().hooks, static_cast<unsigned>(kHookFrame));
 }
 
 }  // namespace
@@ -100,8 +100,8 @@ TEST_F(EngineTest, ObjectDestroyedBeforeItsFirstFrameNeverStarts) {
     Object::Destroy(Find("A"));
     journal().clear();
     engine->RunFrame();
-    EXPECT_EQ(std::count(journal().begin(), journal().end(), "Start A"), 0);
-    EXPECT_EQ(std::count(journal().begin(), journal().end(), "Start B"), 0);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "OnStart A"), 0);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "OnStart B"), 0);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "OnDestroy B"), 1);
 }
 

@@ -38,7 +38,7 @@ TEST(QuaternionTest, EulerReadsBackInZeroTo360) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(e[i], 0.0f);
             EXPECT_LT(e[i], 360.0f);
-            EXPECT_NEAR(Mathf::DeltaAngle(e[i], c.readBack[i]), 0.0f, 1e-2f);
+            EXPECT_NEAR(math::DeltaAngle(e[i], c.readBack[i]), 0.0f, 1e-2f);
         }
     }
 }
@@ -185,7 +185,7 @@ TEST(Vector3Test, SmoothDampConvergesWithoutOvershoot) {
     Vector3 pos, vel;
     float prev = 0;
     for (int i = 0; i < 300; ++i) {
-        pos = Vector3::SmoothDamp(pos, target, vel, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
+        pos = Vector3::SmoothDamp(pos, target, vel, 0.3f, std::numeric_limits<float>::infinity(), 1.0f / 60.0f);
         ASSERT_GE(pos.x, prev);
         ASSERT_LE(pos.x, target.x);
         prev = pos.x;
@@ -193,7 +193,7 @@ TEST(Vector3Test, SmoothDampConvergesWithoutOvershoot) {
     ExpectNear(pos, target, 1e-3f);
     // Momentum that would carry past the target stops on it instead.
     vel = {100, 0, 0};
-    EXPECT_EQ(Vector3::SmoothDamp({9.9f, 0, 0}, target, vel, 0.3f, Mathf::Infinity, 0.1f), target);
+    EXPECT_EQ(Vector3::SmoothDamp({9.9f, 0, 0}, target, vel, 0.3f, std::numeric_limits<float>::infinity(), 0.1f), target);
     EXPECT_EQ(vel, Vector3::zero());
 }
 
@@ -209,13 +209,13 @@ TEST(Vector3Test, SmoothDampRespectsMaxSpeed) {
     EXPECT_GT(pos.x, 0.9f * maxSpeed * 600 * dt - 1.0f);  // but does travel near that speed
 }
 
-// ---- Mathf ----
+// ---- scalar helpers ----
 
-TEST(MathfTest, SmoothDampScalarMatchesVector) {
+TEST(ScalarMathTest, SmoothDampScalarMatchesVector) {
     float v1 = 0, p1 = 0;
     Vector3 v3, p3;
     for (int i = 0; i < 50; ++i) {
-        p1 = Mathf::SmoothDamp(p1, -5, v1, 0.4f, 3.0f, 0.02f);
+        p1 = math::SmoothDamp(p1, -5, v1, 0.4f, 0.02f, 3.0f);
         p3 = Vector3::SmoothDamp(p3, {-5, 0, 0}, v3, 0.4f, 3.0f, 0.02f);
         ASSERT_NEAR(p1, p3.x, 1e-5f);
         ASSERT_GE(p1, -5.0f);
@@ -226,57 +226,36 @@ struct FloatCase {
     float in1, in2, expected;
 };
 
-TEST(MathfTest, Repeat) {
-    for (auto c : {FloatCase{7, 3, 1}, FloatCase{-1, 3, 2}, FloatCase{3, 3, 0}, FloatCase{0, 3, 0},
-                   FloatCase{-3, 3, 0}, FloatCase{2.5f, 1, 0.5f}})
-        EXPECT_FLOAT_EQ(Mathf::Repeat(c.in1, c.in2), c.expected) << c.in1 << " % " << c.in2;
-}
-
-TEST(MathfTest, PingPong) {
-    for (auto c : {FloatCase{0, 3, 0}, FloatCase{2, 3, 2}, FloatCase{3, 3, 3}, FloatCase{4, 3, 2},
-                   FloatCase{6, 3, 0}, FloatCase{7, 3, 1}, FloatCase{-1, 3, 1}})
-        EXPECT_FLOAT_EQ(Mathf::PingPong(c.in1, c.in2), c.expected) << c.in1 << " / " << c.in2;
-}
-
-TEST(MathfTest, DeltaAngle) {
+TEST(ScalarMathTest, DeltaAngle) {
     for (auto c : {FloatCase{0, 90, 90}, FloatCase{10, 350, -20}, FloatCase{350, 10, 20}, FloatCase{0, 180, 180},
                    FloatCase{180, 0, 180}, FloatCase{0, -180, 180}, FloatCase{720, 30, 30}, FloatCase{0, 540, 180}})
-        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.in1, c.in2), c.expected) << c.in1 << " -> " << c.in2;
+        EXPECT_FLOAT_EQ(math::DeltaAngle(c.in1, c.in2), c.expected) << c.in1 << " -> " << c.in2;
 }
 
-TEST(MathfTest, RoundHalfToEven) {
+TEST(ScalarMathTest, RoundHalfToEven) {
     const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2},  {2.5f, 2},   {-0.5f, 0}, {-1.5f, -2},
                                            {-2.5f, -2}, {2.4f, 2},  {2.6f, 3},   {-2.6f, -3}, {3.0f, 3},
                                            {0.49999997f, 0}};
-    for (auto [in, out] : cases) {
-        EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
-        EXPECT_EQ(Mathf::Round(in), static_cast<float>(out)) << in;
-    }
-    EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
-    EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
+    for (auto [in, out] : cases) EXPECT_EQ(math::RoundHalfEven(in), static_cast<float>(out)) << in;
 }
 
-TEST(MathfTest, ClampLerpAndSign) {
-    EXPECT_EQ(Mathf::Clamp(5, 0, 3), 3);
-    EXPECT_EQ(Mathf::Clamp(-1.5f, 0.0f, 1.0f), 0.0f);
-    EXPECT_EQ(Mathf::Lerp(2, 4, 1.5f), 4.0f);
-    EXPECT_EQ(Mathf::LerpUnclamped(2, 4, 1.5f), 5.0f);
-    EXPECT_EQ(Mathf::InverseLerp(2, 4, 3), 0.5f);
-    EXPECT_EQ(Mathf::InverseLerp(2, 4, 9), 1.0f);
-    EXPECT_EQ(Mathf::InverseLerp(2, 2, 2), 0.0f);
-    EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
-    EXPECT_EQ(Mathf::Sign(-0.1f), -1.0f);
-    EXPECT_EQ(Mathf::MoveTowards(0, 1, 5), 1.0f);
-    EXPECT_EQ(Mathf::MoveTowards(0, -1, 0.25f), -0.25f);
-    EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
-    EXPECT_FALSE(Mathf::Approximately(1.0f, 1.0001f));
+TEST(ScalarMathTest, ClampedLerpsAndSteps) {
+    EXPECT_EQ(math::Lerp(2, 4, 1.5f), 4.0f);
+    EXPECT_EQ(math::Lerp(2, 4, -1.0f), 2.0f);
+    EXPECT_EQ(math::InverseLerp(2, 4, 3), 0.5f);
+    EXPECT_EQ(math::InverseLerp(2, 4, 9), 1.0f);
+    EXPECT_EQ(math::InverseLerp(2, 2, 2), 0.0f);
+    EXPECT_EQ(math::MoveTowards(0, 1, 5), 1.0f);
+    EXPECT_EQ(math::MoveTowards(0, -1, 0.25f), -0.25f);
+    EXPECT_TRUE(math::Approximately(1.0f, 1.0f + 1e-7f));
+    EXPECT_FALSE(math::Approximately(1.0f, 1.0001f));
 }
 
-TEST(MathfTest, AnglesWrapTheShortWay) {
-    EXPECT_FLOAT_EQ(Mathf::LerpAngle(350, 10, 0.5f), 360.0f);
-    EXPECT_FLOAT_EQ(Mathf::LerpAngle(350, 10, 2.0f), 370.0f);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350, 10, 5), 355.0f);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350, 10, 50), 10.0f);
+TEST(ScalarMathTest, AnglesWrapTheShortWay) {
+    EXPECT_FLOAT_EQ(math::LerpAngle(350, 10, 0.5f), 360.0f);
+    EXPECT_FLOAT_EQ(math::LerpAngle(350, 10, 2.0f), 370.0f);
+    EXPECT_FLOAT_EQ(math::MoveTowardsAngle(350, 10, 5), 355.0f);
+    EXPECT_FLOAT_EQ(math::MoveTowardsAngle(350, 10, 50), 10.0f);
 }
 
 // ---- Color ----

@@ -6,7 +6,7 @@ namespace {
 class Waiter : public Component {
 public:
     std::vector<std::string> seen;
-    AsyncOperation* op = nullptr;
+    SceneLoad* op = nullptr;
     static void Register(Registry& r) { r.Type<Waiter>("Waiter"); }
 
     Routine Scaled() {
@@ -41,19 +41,19 @@ protected:
     Waiter* waiter = nullptr;
 };
 
-TEST_F(NamedCallsTest, InvokeRunsOnScaledTime) {
-    probe->Invoke("Ping", 1.0f);
-    EXPECT_TRUE(probe->IsInvoking("Ping"));
+TEST_F(NamedCallsTest, CallLaterRunsOnScaledTime) {
+    probe->CallLater("Ping", 1.0f);
+    EXPECT_TRUE(probe->HasPendingCall("Ping"));
     engine->RunFor(0.98);
     EXPECT_TRUE(journal().empty());
     engine->RunFrame();
     EXPECT_EQ(journal(), (std::vector<std::string>{"Ping S"}));
-    EXPECT_FALSE(probe->IsInvoking("Ping"));
+    EXPECT_FALSE(probe->HasPendingCall("Ping"));
 }
 
 TEST_F(NamedCallsTest, TinyTimeScaleAllButStopsCallsRoutinesAndPhysicsSteps) {
-    engine->SetTimeScale(0.000001f);
-    probe->Invoke("Ping", 1.0f);
+    engine->SetScale(0.000001f);
+    probe->CallLater("Ping", 1.0f);
     waiter->StartRoutine(waiter->Scaled());
     const auto steps = engine->physicsSteps();
     engine->RunFrames(600);  // ten real seconds
@@ -64,31 +64,31 @@ TEST_F(NamedCallsTest, TinyTimeScaleAllButStopsCallsRoutinesAndPhysicsSteps) {
     waiter->StartRoutine(waiter->Real());
     engine->RunFrames(31);
     EXPECT_EQ(waiter->seen.back(), "after 0.5s real");
-    engine->SetTimeScale(1);
+    engine->SetScale(1);
     engine->RunFor(1.0);
     EXPECT_EQ(journal(), (std::vector<std::string>{"Ping S"}));
 }
 
-TEST_F(NamedCallsTest, InvokeRepeatingAndCancel) {
-    probe->InvokeRepeating("Ping", 0.5f, 0.25f);
+TEST_F(NamedCallsTest, CallEveryAndCancel) {
+    probe->CallEvery("Ping", 0.5f, 0.25f);
     engine->RunFor(1.0);  // 0.5, 0.75, 1.0
     EXPECT_EQ(journal().size(), 3u);
-    probe->CancelInvoke("Ping");
+    probe->CancelCalls("Ping");
     engine->RunFor(1.0);
     EXPECT_EQ(journal().size(), 3u);
-    probe->Invoke("Ping", 0.1f);
-    probe->Invoke("Ping", 0.2f);
-    probe->CancelInvoke();
-    EXPECT_FALSE(probe->IsInvoking());
+    probe->CallLater("Ping", 0.1f);
+    probe->CallLater("Ping", 0.2f);
+    probe->CancelCalls();
+    EXPECT_FALSE(probe->HasPendingCall());
 }
 
 TEST_F(NamedCallsTest, UnknownMethodIsAnErrorLine) {
-    probe->Invoke("NoSuchMethod", 0.1f);
-    EXPECT_TRUE(LogHas("Probe.NoSuchMethod couldn't be called"));
+    probe->CallLater("NoSuchMethod", 0.1f);
+    EXPECT_TRUE(LogHas("named call: Probe.NoSuchMethod is not a registered method"));
 }
 
 TEST_F(NamedCallsTest, DestroyedTargetDropsPendingCall) {
-    probe->Invoke("Ping", 0.5f);
+    probe->CallLater("Ping", 0.5f);
     Object::Destroy(probe);
     engine->RunFor(1.0);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "Ping S"), 0);
@@ -126,23 +126,23 @@ TEST_F(NamedCallsTest, RoutineCannotStartOnInactiveObject) {
     Find("S")->SetActive(false);
     EXPECT_EQ(waiter->StartRoutine(waiter->Scaled()), 0u);
     EXPECT_TRUE(waiter->seen.empty());
-    EXPECT_TRUE(LogHas("Coroutine couldn't be started"));
+    EXPECT_TRUE(LogHas("routine not started"));
 }
 
 TEST_F(NamedCallsTest, RoutineAwaitsAsyncLoadProgressToNinetyPercentThenDone) {
     Find("S")->transform();  // keep S; the load replaces the scene, so watch from a persistent object
-    Object::DontDestroyOnLoad(Find("S"));
-    waiter->op = SceneManager::LoadSceneAsync(0);
+    Object::KeepAcrossScenes(Find("S"));
+    waiter->op = Scenes::LoadAsync(0);
     waiter->StartRoutine(waiter->Load());
     std::vector<float> progress;
-    while (!waiter->op->isDone) {
+    while (!waiter->op->done) {
         engine->RunFrame();
         progress.push_back(waiter->op->progress);
         ASSERT_LT(progress.size(), 100u);
     }
     EXPECT_FLOAT_EQ(progress[progress.size() - 2], 0.9f);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Lifecycle");
+    EXPECT_EQ(Scenes::Active().name, "Lifecycle");
     engine->RunFrame();
     EXPECT_EQ(waiter->seen, (std::vector<std::string>{"loaded"}));
 }
@@ -155,10 +155,10 @@ namespace {
 
 TEST_F(EngineTest, RunForEndsOnTheUnscaledClockWhilePaused) {
     Open("Second");
-    engine->SetTimeScale(0.000001f);
-    const auto frames = engine->frameCount();
+    engine->SetScale(0.000001f);
+    const auto frames = engine->frame();
     engine->RunFor(1.0);
-    EXPECT_EQ(engine->frameCount() - frames, 60u);
+    EXPECT_EQ(engine->frame() - frames, 60u);
 }
 
 }  // namespace

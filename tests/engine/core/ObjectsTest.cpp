@@ -13,26 +13,26 @@ TEST_F(EngineTest, EmptyReferenceStopsOnlyThatCallbackAndNamesClassFieldAndObjec
     auto* a = Comp<Probe>("A");
     Object::DestroyImmediate(Find("A/B"));
     EXPECT_FALSE(a->peer);
-    a->Invoke("TouchPeer", 0);
+    a->CallLater("TouchPeer", 0);
     engine->RunFrame();
-    EXPECT_TRUE(LogHas("MissingReferenceException: Probe.peer on \"A\" is empty (in TouchPeer)"));
-    EXPECT_EQ(a->count, 1);  // the frame went on: Update still ran
+    EXPECT_TRUE(LogHas("empty reference: Probe.peer on A (in TouchPeer)"));
+    EXPECT_EQ(a->count, 1);  // the frame went on: OnFrame still ran
     engine->RunFrame();
     EXPECT_EQ(a->count, 2);
 }
 
 TEST_F(EngineTest, InstantiateCopiesTemplateAndRemapsInternalReferences) {
     Open("Spawner");
-    GameObject* tmpl = Comp<Probe>("Spawner")->other.get();
+    SceneObject* tmpl = Comp<Probe>("Spawner")->other.get();
     ASSERT_NE(tmpl, nullptr);
     EXPECT_FALSE(tmpl->scene() == engine->activeScene());
-    EXPECT_EQ(GameObject::Find("Crate"), nullptr);  // templates are not in the scene
+    EXPECT_EQ(SceneObject::Find("Crate"), nullptr);  // templates are not in the scene
     journal().clear();
 
-    GameObject* a = GameObject::Instantiate(tmpl);
-    GameObject* b = GameObject::Instantiate(tmpl, Vector3(5, 0, 0), Quaternion::identity());
-    EXPECT_EQ(journal(), (Strings{"Awake crate", "OnEnable crate", "Awake lid", "OnEnable lid", "Awake crate",
-                                  "OnEnable crate", "Awake lid", "OnEnable lid"}));
+    SceneObject* a = SceneObject::Instantiate(tmpl);
+    SceneObject* b = SceneObject::Instantiate(tmpl, Vector3(5, 0, 0), Quaternion::identity());
+    EXPECT_EQ(journal(), (Strings{"OnCreate crate", "OnEnable crate", "OnCreate lid", "OnEnable lid", "OnCreate crate",
+                                  "OnEnable crate", "OnCreate lid", "OnEnable lid"}));
     auto* pa = a->GetComponent<Probe>();
     EXPECT_EQ(pa->other.get(), a->FindChild("Lid"));
     EXPECT_EQ(pa->peer.get(), a->FindChild("Lid")->GetComponent<Probe>());
@@ -43,34 +43,34 @@ TEST_F(EngineTest, InstantiateCopiesTemplateAndRemapsInternalReferences) {
     // A scene object copied: references to outside objects stay as they were.
     auto* spawner = Comp<Probe>("Spawner");
     spawner->other = Find("Outside");
-    GameObject* c = GameObject::Instantiate(Find("Spawner"));
+    SceneObject* c = SceneObject::Instantiate(Find("Spawner"));
     EXPECT_EQ(c->GetComponent<Probe>()->other.get(), Find("Outside"));
     EXPECT_EQ(c->GetComponent<Probe>()->label, "spawner");
 }
 
 TEST_F(EngineTest, FindersSeeActiveObjectsOnlyAndPersistentObjectsSurviveLoads) {
     Open("Second");
-    GameObject* s = Find("S");
-    EXPECT_EQ(GameObject::FindWithTag("Respawn"), s);
-    Object::DontDestroyOnLoad(s);
+    SceneObject* s = Find("S");
+    EXPECT_EQ(SceneObject::FindWithTag("Respawn"), s);
+    Object::KeepAcrossScenes(s);
     Open("Lifecycle");
-    EXPECT_EQ(GameObject::FindWithTag("Respawn"), s);
-    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Respawn").size(), 1u);
+    EXPECT_EQ(SceneObject::FindWithTag("Respawn"), s);
+    EXPECT_EQ(SceneObject::FindAllWithTag("Respawn").size(), 1u);
     s->SetActive(false);
-    EXPECT_EQ(GameObject::FindWithTag("Respawn"), nullptr);
-    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(SceneObject::FindWithTag("Respawn"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Hidden"), nullptr);
     EXPECT_NE(Find("Hidden"), nullptr);  // path lookup sees inactive objects
-    EXPECT_EQ(FindObjectOfType<Probe>()->label, "A");
-    EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 5u);
+    EXPECT_EQ(FindAnyOfType<Probe>()->label, "A");
+    EXPECT_EQ(FindAllOfType<Probe>(true).size(), 5u);
 }
 
 TEST_F(EngineTest, SendMessageUpwardsReachesAncestorsAndMissingReceiverIsNoError) {
     Open("Lifecycle");
     journal().clear();
-    Find("A/B")->SendMessageUpwards("Ping");
+    Find("A/B")->CallUpwards("Ping");
     EXPECT_EQ(journal(), (Strings{"Ping B", "Ping A"}));
-    Find("A/B")->SendMessageUpwards("Nobody");
-    Find("A/B")->SendMessageUpwards("Say", MethodArg::String("hi"));
+    Find("A/B")->CallUpwards("Nobody");
+    Find("A/B")->CallUpwards("Say", MethodArg::String("hi"));
     EXPECT_EQ(journal().back(), "Say hi A");
     EXPECT_TRUE(engine->logLines().empty());
 }
@@ -104,23 +104,23 @@ TEST_F(EngineTest, SceneLoadRequestedInHandlerAppliesAtEndOfFrame) {
     Open("Second");
     class Loader : public Component {
     public:
-        void Update() override { SceneManager::LoadScene("Lifecycle"); }
+        void OnFrame() override { Scenes::Load("Lifecycle"); }
     };
-    SceneManager::LoadScene(1);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    Scenes::Load(1);
+    EXPECT_EQ(Scenes::Active().name, "Second");
     engine->RunFrame();
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
-    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
-    SceneManager::LoadScene("Lifecycle");
+    EXPECT_EQ(Scenes::Active().name, "Second");
+    EXPECT_EQ(Scenes::Active().buildIndex, 1);
+    Scenes::Load("Lifecycle");
     engine->RunFrame();
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Lifecycle");
-    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    EXPECT_EQ(Scenes::Active().name, "Lifecycle");
+    EXPECT_EQ(Scenes::Active().buildIndex, 0);
 }
 
 TEST_F(EngineTest, TransformHierarchyComposesWorldValues) {
     Open("Spawner");
-    GameObject* p = engine->CreateGameObject("P");
-    GameObject* c = engine->CreateGameObject("C", p);
+    SceneObject* p = engine->CreateObject("P");
+    SceneObject* c = engine->CreateObject("C", p);
     p->transform()->localPosition = {10, 0, 0};
     p->transform()->SetLocalEulerAngles({0, 90, 0});
     c->transform()->localPosition = {0, 0, 1};

@@ -5,7 +5,7 @@
 namespace furrow::physics_test {
 namespace {
 
-Vector3 PosOf(GameObject* g) { return g->transform()->position(); }
+Vector3 PosOf(SceneObject* g) { return g->transform()->position(); }
 
 class BodyTest : public PhysicsTest {};
 
@@ -33,7 +33,7 @@ TEST_F(BodyTest, BodiesFallOntoStaticGroundAndReportOneCollisionEach) {
 
 TEST_F(BodyTest, KinematicBodyStaysUntilReleasedThenFallsFromRest) {
     Open("Bodies");
-    GameObject* held = Find("Held");
+    SceneObject* held = Find("Held");
     auto* rb = held->GetComponent<Rigidbody>();
     engine.RunFrames(20);
     EXPECT_EQ(PosOf(held), Vector3(-4, 5, 0));
@@ -50,7 +50,7 @@ TEST_F(BodyTest, KinematicBodyStaysUntilReleasedThenFallsFromRest) {
 TEST_F(BodyTest, FreezeMidDriveHoldsTheBodyInsideATriggerAndReleaseDrivesOn) {
     Open("Triggers");
     auto* car = Comp<Rigidbody>("Car");
-    GameObject* carObj = Find("Car");
+    SceneObject* carObj = Find("Car");
     car->SetVelocity({0, 0, 5});
     while (Of("Gate", "Enter").empty()) engine.RunFrame();
     engine.RunFrames(5);
@@ -79,7 +79,7 @@ TEST_F(BodyTest, FreezeMidDriveHoldsTheBodyInsideATriggerAndReleaseDrivesOn) {
 
 TEST_F(BodyTest, TransformsMovedByCodeMoveBodies) {
     Open("Triggers");
-    GameObject* carObj = Find("Car");
+    SceneObject* carObj = Find("Car");
     auto* car = carObj->GetComponent<Rigidbody>();
     car->SetVelocity({0, 0, 1});
     engine.RunFrames(2);

@@ -28,7 +28,7 @@ Outcome RunPile(Engine& engine) {
         engine.RunFrame();
     }
     Outcome o;
-    for (GameObject* root : engine.Roots()) {
+    for (SceneObject* root : engine.Roots()) {
         if (root->GetComponent<Rigidbody>() == nullptr) continue;
         const Vector3 p = root->transform()->position();
         const Quaternion q = root->transform()->rotation();

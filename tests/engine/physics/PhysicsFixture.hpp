@@ -44,7 +44,7 @@ public:
 
 private:
     void Note(const char* phase, Collider& other) {
-        Entries().push_back({name(), phase, other.gameObject()->name, other.gameObject()->tag,
+        Entries().push_back({name(), phase, other.sceneObject()->name, other.sceneObject()->tag,
                              Engine::Current()->physicsSteps()});
     }
 };
@@ -67,10 +67,10 @@ protected:
         ASSERT_FALSE(err.has_value()) << err->message;
     }
     PhysicsWorld& world() const { return *PhysicsWorld::Of(engine); }
-    GameObject* Find(const std::string& path) const { return engine.FindByPath(path); }
+    SceneObject* Find(const std::string& path) const { return engine.FindByPath(path); }
     template <class T>
     T* Comp(const std::string& path) const {
-        GameObject* g = Find(path);
+        SceneObject* g = Find(path);
         return g == nullptr ? nullptr : g->GetComponent<T>();
     }
     static std::vector<Contact> Of(const std::string& receiver, const std::string& phase = "") {

@@ -126,7 +126,7 @@ TEST_F(TriggerTest, DestroyedColliderEndsItsPairsWithoutCallbacks) {
 
 TEST_F(TriggerTest, StaticCollidersNeverPairWithStaticTriggers) {
     // The ground overlaps nothing but would pair with a static trigger if statics were tested.
-    GameObject* pad = engine.CreateGameObject("Pad");
+    SceneObject* pad = engine.CreateObject("Pad");
     pad->transform()->localPosition = {0, 0, -20};
     auto* box = pad->AddComponent<BoxCollider>();
     box->isTrigger = true;

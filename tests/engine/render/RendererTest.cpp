@@ -13,8 +13,8 @@ TEST(RendererTest, MaterialIsAPerObjectCopyThatLeavesTheSharedOneAlone) {
     Material* paint = engine.GetAsset<Material>("Paint");
     paint->mainTexture = engine.GetAsset<Texture>("Rust");
     paint->color = Color::green();
-    auto* a = engine.CreateGameObject("TractorA")->AddComponent<MeshRenderer>();
-    auto* b = engine.CreateGameObject("TractorB")->AddComponent<MeshRenderer>();
+    auto* a = engine.CreateObject("TractorA")->AddComponent<MeshRenderer>();
+    auto* b = engine.CreateObject("TractorB")->AddComponent<MeshRenderer>();
     a->sharedMaterial = paint;
     b->sharedMaterial = paint;
 
@@ -35,25 +35,25 @@ TEST(RendererTest, MaterialIsAPerObjectCopyThatLeavesTheSharedOneAlone) {
 
     // The copy goes with its renderer; handles to it read empty.
     Ref<Material> held = mine;
-    engine.DestroyImmediate(a->gameObject());
+    engine.DestroyImmediate(a->sceneObject());
     EXPECT_FALSE(held);
     EXPECT_EQ(engine.GetAsset<Material>("Paint"), paint);
 }
 
 TEST(RendererTest, NoSharedMaterialMeansNoCopy) {
     Engine engine{EngineConfig{}};
-    auto* r = engine.CreateGameObject("Ghost")->AddComponent<Renderer>();
+    auto* r = engine.CreateObject("Ghost")->AddComponent<Renderer>();
     EXPECT_EQ(r->material(), nullptr);
 }
 
 TEST(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveTaggedObject) {
     Engine engine{EngineConfig{}};
     EXPECT_EQ(Camera::main(), nullptr);
-    auto* untagged = engine.CreateGameObject("Minimap")->AddComponent<Camera>();
-    GameObject* firstGo = engine.CreateGameObject("FollowCamera");
+    auto* untagged = engine.CreateObject("Minimap")->AddComponent<Camera>();
+    SceneObject* firstGo = engine.CreateObject("FollowCamera");
     firstGo->tag = "MainCamera";
     auto* first = firstGo->AddComponent<Camera>();
-    GameObject* secondGo = engine.CreateGameObject("CabinCamera");
+    SceneObject* secondGo = engine.CreateObject("CabinCamera");
     secondGo->tag = "MainCamera";
     auto* second = secondGo->AddComponent<Camera>();
     ASSERT_NE(untagged, nullptr);

@@ -66,7 +66,7 @@ void Set(Store& store, const std::string& key, const StoreValue& v)
     switch (v.kind) {
     case ValueKind::Int: store.SetInt(key, v.i); break;
     case ValueKind::Float: store.SetFloat(key, v.f); break;
-    case ValueKind::Text: store.SetString(key, v.s); break;
+    case ValueKind::Text: store.SetText(key, v.s); break;
     }
 }
 
@@ -86,7 +86,7 @@ void ExpectHolds(const Store& store, const std::string& key, const StoreValue& w
             EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat(key, 1.0f)), std::bit_cast<std::uint32_t>(want.f));
         }
         break;
-    case ValueKind::Text: EXPECT_EQ(store.GetString(key, "def"), want.s); break;
+    case ValueKind::Text: EXPECT_EQ(store.GetText(key, "def"), want.s); break;
     }
 }
 
@@ -97,9 +97,9 @@ TEST_F(StoreTest, AbsentKeyGivesReaderDefault)
     EXPECT_EQ(store.GetInt("missing", -7), -7);
     EXPECT_EQ(store.GetFloat("missing"), 0.0f);
     EXPECT_EQ(store.GetFloat("missing", 2.5f), 2.5f);
-    EXPECT_EQ(store.GetString("missing"), "");
-    EXPECT_EQ(store.GetString("missing", "none"), "none");
-    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_EQ(store.GetText("missing"), "");
+    EXPECT_EQ(store.GetText("missing", "none"), "none");
+    EXPECT_FALSE(store.Has("missing"));
     EXPECT_FALSE(store.Get("missing").has_value());
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_TRUE(warnings.empty());
@@ -147,13 +147,13 @@ TEST_F(StoreTest, WrongTypeReadGivesDefault)
     Store store(file, Collect());
     store.SetInt("i", 5);
     store.SetFloat("f", 2.5f);
-    store.SetString("s", "7");
+    store.SetText("s", "7");
     EXPECT_EQ(store.GetInt("f", -1), -1);
     EXPECT_EQ(store.GetInt("s", -1), -1);
     EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
     EXPECT_EQ(store.GetFloat("s", -1.0f), -1.0f);
-    EXPECT_EQ(store.GetString("i", "d"), "d");
-    EXPECT_EQ(store.GetString("f", "d"), "d");
+    EXPECT_EQ(store.GetText("i", "d"), "d");
+    EXPECT_EQ(store.GetText("f", "d"), "d");
 }
 
 TEST_F(StoreTest, SetOfAnotherKindReplacesValueDurably)
@@ -161,7 +161,7 @@ TEST_F(StoreTest, SetOfAnotherKindReplacesValueDurably)
     {
         Store store(file, Collect());
         store.SetInt("k", 1);
-        store.SetString("k", "one");
+        store.SetText("k", "one");
         EXPECT_EQ(store.GetInt("k", -1), -1);
         store.SetInt("n", 3);
         store.SetInt("n", 3); // unchanged
@@ -183,8 +183,8 @@ TEST_F(StoreTest, WritesSurviveKillWithoutClose)
         Store store(file);
         store.SetInt("coins", 42);
         store.SetFloat("volume", 0.75f);
-        store.SetString("name", "farm");
-        store.DeleteKey("gone");
+        store.SetText("name", "farm");
+        store.Delete("gone");
         raise(SIGKILL);
         _exit(1);
     }
@@ -198,8 +198,8 @@ TEST_F(StoreTest, WritesSurviveKillWithoutClose)
     Store store(file, Collect());
     EXPECT_EQ(store.GetInt("coins"), 42);
     EXPECT_EQ(store.GetFloat("volume"), 0.75f);
-    EXPECT_EQ(store.GetString("name"), "farm");
-    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetText("name"), "farm");
+    EXPECT_FALSE(store.Has("gone"));
     EXPECT_TRUE(warnings.empty());
 }
 
@@ -303,7 +303,7 @@ TEST_F(StoreTest, UnopenablePathWarnsAndKeepsValuesInMemory)
     EXPECT_NE(warnings[0].find((dir / "plain").string()), std::string::npos) << warnings[0];
     EXPECT_FALSE(store.IsPersistent());
     store.SetInt("coins", 3);
-    store.DeleteKey("nothing");
+    store.Delete("nothing");
     EXPECT_EQ(store.GetInt("coins"), 3);
     EXPECT_EQ(warnings.size(), 1u);
 }
@@ -317,14 +317,14 @@ TEST_F(StoreTest, SqlLookingKeysAndValuesAreStoredAsData)
         Store store(file, Collect());
         store.SetInt("coins", 5);
         for (const std::string& s : nasty) {
-            store.SetString(s, s);
+            store.SetText(s, s);
         }
-        store.DeleteKey("' OR key LIKE '%");
+        store.Delete("' OR key LIKE '%");
     }
     Store reopened(file, Collect());
     EXPECT_EQ(reopened.GetInt("coins"), 5);
     for (const std::string& s : nasty) {
-        EXPECT_EQ(reopened.GetString(s), s);
+        EXPECT_EQ(reopened.GetText(s), s);
     }
     EXPECT_EQ(reopened.Entries().size(), nasty.size() + 1);
     EXPECT_TRUE(warnings.empty());
@@ -336,17 +336,17 @@ TEST_F(StoreTest, DeleteKeyAndDeleteAllAreDurable)
         Store store(file, Collect());
         store.SetInt("a", 1);
         store.SetFloat("b", 2.0f);
-        store.SetString("c", "3");
-        store.DeleteKey("b");
-        store.DeleteKey("absent");
-        EXPECT_TRUE(store.HasKey("a"));
-        EXPECT_FALSE(store.HasKey("b"));
+        store.SetText("c", "3");
+        store.Delete("b");
+        store.Delete("absent");
+        EXPECT_TRUE(store.Has("a"));
+        EXPECT_FALSE(store.Has("b"));
     }
     {
         Store store(file, Collect());
-        EXPECT_TRUE(store.HasKey("a"));
-        EXPECT_FALSE(store.HasKey("b"));
-        EXPECT_TRUE(store.HasKey("c"));
+        EXPECT_TRUE(store.Has("a"));
+        EXPECT_FALSE(store.Has("b"));
+        EXPECT_TRUE(store.Has("c"));
         store.DeleteAll();
         EXPECT_TRUE(store.Entries().empty());
     }

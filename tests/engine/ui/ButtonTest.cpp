@@ -14,7 +14,7 @@ namespace {
 // bindings shows up in the log.
 class ClickRecorder : public Component {
 public:
-    Ref<GameObject> watched;
+    Ref<SceneObject> watched;
     static std::vector<std::string>& Log() {
         static std::vector<std::string> log;
         return log;
@@ -59,21 +59,21 @@ TEST_F(ButtonTest, PressRunsBindingsInOrderWithTheirArguments) {
 }
 
 TEST_F(ButtonTest, PressedOnlyWhenActiveInHierarchyEnabledAndInteractable) {
-    GameObject* canvas = engine.FindByPath("Canvas");
+    SceneObject* canvas = engine.FindByPath("Canvas");
     struct Case {
         const char* name;
-        void (*block)(Button&, GameObject& canvas);
-        void (*unblock)(Button&, GameObject& canvas);
+        void (*block)(Button&, SceneObject& canvas);
+        void (*unblock)(Button&, SceneObject& canvas);
     };
     const Case cases[] = {
-        {"parent inactive", [](Button&, GameObject& c) { c.SetActive(false); },
-         [](Button&, GameObject& c) { c.SetActive(true); }},
-        {"own object inactive", [](Button& b, GameObject&) { b.gameObject()->SetActive(false); },
-         [](Button& b, GameObject&) { b.gameObject()->SetActive(true); }},
-        {"not interactable", [](Button& b, GameObject&) { b.interactable = false; },
-         [](Button& b, GameObject&) { b.interactable = true; }},
-        {"component disabled", [](Button& b, GameObject&) { b.SetEnabled(false); },
-         [](Button& b, GameObject&) { b.SetEnabled(true); }},
+        {"parent inactive", [](Button&, SceneObject& c) { c.SetActive(false); },
+         [](Button&, SceneObject& c) { c.SetActive(true); }},
+        {"own object inactive", [](Button& b, SceneObject&) { b.sceneObject()->SetActive(false); },
+         [](Button& b, SceneObject&) { b.sceneObject()->SetActive(true); }},
+        {"not interactable", [](Button& b, SceneObject&) { b.interactable = false; },
+         [](Button& b, SceneObject&) { b.interactable = true; }},
+        {"component disabled", [](Button& b, SceneObject&) { b.SetEnabled(false); },
+         [](Button& b, SceneObject&) { b.SetEnabled(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +101,7 @@ TEST_F(ButtonTest, CodeListenersRunAfterBindingsAndAFailingOneDoesNotStopTheOthe
     std::vector<std::string> order;
     button->AddListener([&] {
         order.push_back("listener 1 saw " + LabelText());
-        Ref<GameObject> gone;
+        Ref<SceneObject> gone;
         gone->SetActive(true);  // an empty reference: stopped at the callback boundary
     });
     button->AddListener([&] { order.push_back("listener 2"); });
@@ -115,7 +115,7 @@ TEST_F(ButtonTest, ABindingThatDestroysTheButtonEndsThePressSafely) {
     button->onClick.calls.clear();
     button->AddListener([&] {
         ++ran;
-        engine.DestroyImmediate(button->gameObject());
+        engine.DestroyImmediate(button->sceneObject());
     });
     button->AddListener([&] { ++ran; });
     EXPECT_TRUE(button->Press());

@@ -20,7 +20,7 @@ EngineConfig Config() {
 
 TEST(SliderTest, ClampsToItsRange) {
     Engine engine(Config());
-    auto* s = engine.CreateGameObject("Volume")->AddComponent<Slider>();
+    auto* s = engine.CreateObject("Volume")->AddComponent<Slider>();
     s->minValue = -1;
     s->maxValue = 3;
     const std::pair<float, float> cases[] = {{-5, -1}, {-1, -1}, {0.5f, 0.5f}, {3, 3}, {99, 3}};
@@ -38,7 +38,7 @@ TEST(SliderTest, ClampsToItsRange) {
 
 TEST(SliderTest, FiresOnlyWhenTheValueChanges) {
     Engine engine(Config());
-    auto* s = engine.CreateGameObject("Volume")->AddComponent<Slider>();
+    auto* s = engine.CreateObject("Volume")->AddComponent<Slider>();
     std::vector<float> seen;
     s->AddListener([&](float v) { seen.push_back(v); });
     s->SetValue(0.5f);
@@ -52,7 +52,7 @@ TEST(SliderTest, FiresOnlyWhenTheValueChanges) {
 
 TEST(DropdownTest, SetValueClampsToTheOptionsAndFiresWithTheNewIndex) {
     Engine engine(Config());
-    auto* d = engine.CreateGameObject("Quality")->AddComponent<Dropdown>();
+    auto* d = engine.CreateObject("Quality")->AddComponent<Dropdown>();
     std::vector<int> seen;
     d->AddListener([&](int v) { seen.push_back(v); });
     d->SetValue(2);  // no options: stays 0, nothing fires
@@ -71,7 +71,7 @@ TEST(DropdownTest, SetValueClampsToTheOptionsAndFiresWithTheNewIndex) {
 
 TEST(ImageTest, FillAmountStaysWithinZeroAndOne) {
     Engine engine(Config());
-    auto* img = engine.CreateGameObject("Bar")->AddComponent<Image>();
+    auto* img = engine.CreateObject("Bar")->AddComponent<Image>();
     const std::pair<float, float> cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {1.5f, 1}};
     for (auto [in, out] : cases) {
         img->SetFillAmount(in);
@@ -82,7 +82,7 @@ TEST(ImageTest, FillAmountStaysWithinZeroAndOne) {
 TEST(WidgetSceneTest, OutOfRangeValuesFromASceneReadClamped) {
     Engine engine(Config());
     ASSERT_FALSE(engine.LoadSceneNow("Widgets").has_value());
-    GameObject* canvas = engine.FindByPath("Canvas");
+    SceneObject* canvas = engine.FindByPath("Canvas");
     EXPECT_EQ(canvas->GetComponent<Slider>()->value(), 2.0f);
     EXPECT_EQ(canvas->GetComponent<Image>()->fillAmount(), 1.0f);
     EXPECT_EQ(canvas->GetComponent<Image>()->sprite->name, "Bar");
@@ -91,9 +91,9 @@ TEST(WidgetSceneTest, OutOfRangeValuesFromASceneReadClamped) {
 
 TEST(WidgetDrawnTest, DrawnOnlyWhenEnabledOnAnActiveObject) {
     Engine engine(Config());
-    GameObject* panel = engine.CreateGameObject("Panel");
-    auto* text = engine.CreateGameObject("Cash", panel)->AddComponent<Text>();
-    auto* img = text->gameObject()->AddComponent<Image>();
+    SceneObject* panel = engine.CreateObject("Panel");
+    auto* text = engine.CreateObject("Cash", panel)->AddComponent<Text>();
+    auto* img = text->sceneObject()->AddComponent<Image>();
     EXPECT_TRUE(text->IsDrawn());
     text->SetEnabled(false);
     EXPECT_FALSE(text->IsDrawn());

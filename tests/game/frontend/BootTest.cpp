@@ -2,7 +2,7 @@
 #include <string>
 
 #include "FrontFixture.hpp"
-#include "engine/audio/AudioListener.hpp"
+#include "engine/audio/Audio.hpp"
 #include "game/frontend/moveToMenu.hpp"
 
 namespace furrow::fronttest {
@@ -12,10 +12,10 @@ class BootTest : public FrontTest {};
 
 TEST_F(BootTest, FirstLaunchWritesCoinsAndSoundAndReachesTheMenuAfterThreeSeconds) {
     Open("0Boot");
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 5000);
-    EXPECT_EQ(PlayerPrefs::GetString("Sounds"), "SoundOn");
-    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
-    EXPECT_EQ(engine->sleepTimeout, SleepTimeout::NeverSleep);
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), 5000);
+    EXPECT_EQ(KeyStore::GetText("Sounds"), "SoundOn");
+    EXPECT_FLOAT_EQ(Audio::MasterVolume(), 1.0f);
+    EXPECT_EQ(engine->screenSleep, ScreenSleep::Never);
 
     engine->RunFor(2.9);
     EXPECT_EQ(Scene(), "0Boot");
@@ -43,25 +43,25 @@ TEST_F(BootTest, CoinsOnlyWithoutABalanceAndSoundRepairedOrApplied) {
     };
     for (const LaunchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerPrefs::DeleteAll();
-        if (c.cash) PlayerPrefs::SetInt("v_Cash", *c.cash);
-        if (c.sounds) PlayerPrefs::SetString("Sounds", *c.sounds);
-        AudioListener::SetVolume(0.5f);
+        KeyStore::DeleteAll();
+        if (c.cash) KeyStore::SetInt("v_Cash", *c.cash);
+        if (c.sounds) KeyStore::SetText("Sounds", *c.sounds);
+        Audio::SetMasterVolume(0.5f);
         Open("0Boot");
-        EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), c.cashAfter);
-        EXPECT_EQ(PlayerPrefs::GetString("Sounds"), c.soundsAfter);
-        EXPECT_FLOAT_EQ(AudioListener::volume(), c.volume);
+        EXPECT_EQ(KeyStore::GetInt("v_Cash"), c.cashAfter);
+        EXPECT_EQ(KeyStore::GetText("Sounds"), c.soundsAfter);
+        EXPECT_FLOAT_EQ(Audio::MasterVolume(), c.volume);
     }
 }
 
 TEST_F(BootTest, LaterLaunchesAddNoCoins) {
     Open("0Boot");
-    PlayerPrefs::SetInt("v_Cash", 700);
+    KeyStore::SetInt("v_Cash", 700);
     for (int launch = 2; launch <= 4; ++launch) {
         SCOPED_TRACE(launch);
         Relaunch();
         Open("0Boot");
-        EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 700);
+        EXPECT_EQ(KeyStore::GetInt("v_Cash"), 700);
     }
 }
 

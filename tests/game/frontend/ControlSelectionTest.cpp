@@ -3,7 +3,7 @@
 
 #include "FrontFixture.hpp"
 #include "engine/ui/Slider.hpp"
-#include "game/level/FuelingTractor.hpp"
+#include "game/level/fuel/FuelingTractor.hpp"
 
 namespace furrow::fronttest {
 namespace {
@@ -26,8 +26,8 @@ TEST_F(ControlSelectionTest, LevelIndexToBuildIndex) {
     for (const auto& row : table) {
         for (const char* crop : {"Wheat", "Corn"}) {
             SCOPED_TRACE(std::to_string(row[0]) + " " + crop);
-            PlayerPrefs::SetInt("currentLevel", row[0]);
-            PlayerPrefs::SetString("Crop", crop);
+            KeyStore::SetInt("currentLevel", row[0]);
+            KeyStore::SetText("Crop", crop);
             FuelingTractor::fuelingStart = true;
             Open("3.2controlSelection");
             EXPECT_EQ(LoadedBuildIndex(), row[1]);
@@ -40,7 +40,7 @@ TEST_F(ControlSelectionTest, LevelIndexToBuildIndex) {
 TEST_F(ControlSelectionTest, LevelOutsideTheTableLoadsNothing) {
     for (int level : {-1, 9, 13}) {
         SCOPED_TRACE(level);
-        PlayerPrefs::SetInt("currentLevel", level);
+        KeyStore::SetInt("currentLevel", level);
         FuelingTractor::fuelingStart = true;
         Open("3.2controlSelection");
         const int clicks = Clicks();
@@ -70,17 +70,17 @@ TEST_F(ControlSelectionTest, SliderShowsProgressOverNinetyPercent) {
 
 TEST_F(ControlSelectionTest, ModeTicksAndTheFirstVisitStoresTilt) {
     Open("3.2controlSelection");
-    EXPECT_EQ(PlayerPrefs::GetString("ControlMode"), "Tilt");
+    EXPECT_EQ(KeyStore::GetText("ControlMode"), "Tilt");
     EXPECT_TRUE(SelfActive(kK + "Modes/TiltBtnFtn/tiltTick"));
     EXPECT_FALSE(SelfActive(kK + "Modes/SteeringBtnFtn/steerTick"));
     Press(kK + "Modes/SteeringBtnFtn");
-    EXPECT_EQ(PlayerPrefs::GetString("ControlMode"), "Steering");
+    EXPECT_EQ(KeyStore::GetText("ControlMode"), "Steering");
     EXPECT_TRUE(SelfActive(kK + "Modes/SteeringBtnFtn/steerTick"));
     EXPECT_FALSE(SelfActive(kK + "Modes/TiltBtnFtn/tiltTick"));
 
-    PlayerPrefs::SetString("ControlMode", "Joystick");
+    KeyStore::SetText("ControlMode", "Joystick");
     Open("3.2controlSelection");
-    EXPECT_EQ(PlayerPrefs::GetString("ControlMode"), "Joystick");
+    EXPECT_EQ(KeyStore::GetText("ControlMode"), "Joystick");
     EXPECT_FALSE(SelfActive(kK + "Modes/TiltBtnFtn/tiltTick"));
     EXPECT_FALSE(SelfActive(kK + "Modes/SteeringBtnFtn/steerTick"));
     EXPECT_FALSE(SelfActive(kK + "Modes/ButtonsBtnFtn/buttonsTick"));
@@ -99,9 +99,9 @@ TEST_F(ControlSelectionTest, BackButtonAndBackKeyReturnToTheLevelScreen) {
 }
 
 TEST_F(ControlSelectionTest, ScreenStartsUnpaused) {
-    Time::SetTimeScale(0.000001f);
+    Time::SetScale(0.000001f);
     Open("3.2controlSelection");
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
 }
 
 }  // namespace

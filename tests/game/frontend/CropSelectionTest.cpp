@@ -57,11 +57,11 @@ TEST_F(CropSelectionTest, StartBySavedCrop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerPrefs::DeleteAll();
-        if (c.crop) PlayerPrefs::SetString("Crop", c.crop);
-        if (c.flag) PlayerPrefs::SetString(c.flag, "true");
+        KeyStore::DeleteAll();
+        if (c.crop) KeyStore::SetText("Crop", c.crop);
+        if (c.flag) KeyStore::SetText(c.flag, "true");
         EXPECT_EQ(OpenCounting(), c.clicks);
-        EXPECT_EQ(PlayerPrefs::GetString("Crop"), c.cropAfter);
+        EXPECT_EQ(KeyStore::GetText("Crop"), c.cropAfter);
         EXPECT_EQ(Glows(), c.glows);
         EXPECT_EQ(FirstPage(), c.firstPage);
         EXPECT_EQ(SecondPage(), c.secondPage);
@@ -70,8 +70,8 @@ TEST_F(CropSelectionTest, StartBySavedCrop) {
 }
 
 TEST_F(CropSelectionTest, LocksHideByTheirFlags) {
-    PlayerPrefs::SetString("unLockCorn", "true");
-    PlayerPrefs::SetString("unLockCotton", "true");
+    KeyStore::SetText("unLockCorn", "true");
+    KeyStore::SetText("unLockCotton", "true");
     Open("3.0CropSel");
     EXPECT_FALSE(SelfActive(kCards + "CornCrop/CornLock"));
     EXPECT_TRUE(SelfActive(kCards + "riceCrop/riceLock"));
@@ -81,8 +81,8 @@ TEST_F(CropSelectionTest, LocksHideByTheirFlags) {
 TEST_F(CropSelectionTest, CornVideoUnlocksWithoutChoosing) {
     Open("3.0CropSel");
     WatchVideoThen(kCards + "CornCrop");
-    EXPECT_EQ(PlayerPrefs::GetString("unLockCorn"), "true");
-    EXPECT_EQ(PlayerPrefs::GetString("Crop"), "Wheat");
+    EXPECT_EQ(KeyStore::GetText("unLockCorn"), "true");
+    EXPECT_EQ(KeyStore::GetText("Crop"), "Wheat");
     EXPECT_TRUE(SelfActive(kCards + "CornCrop/CornLock"));
     EXPECT_EQ(Glows(), "WheatCrop ");
     EXPECT_EQ(AdsSimulator::videoAdsShows().size(), 1u);
@@ -91,13 +91,13 @@ TEST_F(CropSelectionTest, CornVideoUnlocksWithoutChoosing) {
     Press(kCards + "CornCrop");
     engine->RunFor(3.0);
     EXPECT_EQ(Clicks(), clicks + 1);
-    EXPECT_EQ(PlayerPrefs::GetString("Crop"), "Corn");
+    EXPECT_EQ(KeyStore::GetText("Crop"), "Corn");
     EXPECT_FALSE(SelfActive(kCards + "CornCrop/CornLock"));
     EXPECT_EQ(Glows(), "CornCrop ");
     EXPECT_EQ(AdsSimulator::videoAdsShows().size(), 1u);
 
     Press(kCards + "WheatCrop");
-    EXPECT_EQ(PlayerPrefs::GetString("Crop"), "Wheat");
+    EXPECT_EQ(KeyStore::GetText("Crop"), "Wheat");
     EXPECT_EQ(Glows(), "WheatCrop ");
 }
 
@@ -107,7 +107,7 @@ TEST_F(CropSelectionTest, LockedCornWithoutAVideoStaysLockedAndClicks) {
     Press(kCards + "CornCrop");
     engine->RunFor(3.0);
     EXPECT_EQ(Clicks(), clicks + 1);
-    EXPECT_FALSE(PlayerPrefs::HasKey("unLockCorn"));
+    EXPECT_FALSE(KeyStore::Has("unLockCorn"));
     EXPECT_TRUE(SelfActive(kCards + "CornCrop/CornLock"));
 }
 
@@ -127,11 +127,11 @@ TEST_F(CropSelectionTest, RiceAndCottonLocksAnswerOnlyWhenTheSavedCropsLevelsAre
         for (const char* card : {"riceCrop/riceLock", "cottonCrop/cottonLock"}) {
             SCOPED_TRACE(std::string(c.crop) + " " + std::to_string(c.wheatLevels) + "/" +
                          std::to_string(c.cornLevels) + " " + card);
-            PlayerPrefs::DeleteAll();
-            PlayerPrefs::SetString("Crop", c.crop);
-            PlayerPrefs::SetString("unLockCorn", "true");
-            PlayerPrefs::SetInt("UnlockLevelsWheat", c.wheatLevels);
-            PlayerPrefs::SetInt("UnlockLevelsCorn", c.cornLevels);
+            KeyStore::DeleteAll();
+            KeyStore::SetText("Crop", c.crop);
+            KeyStore::SetText("unLockCorn", "true");
+            KeyStore::SetInt("UnlockLevelsWheat", c.wheatLevels);
+            KeyStore::SetInt("UnlockLevelsCorn", c.cornLevels);
             Open("3.0CropSel");
             Press(kC + "rightNBtn");
             const int clicks = Clicks();
@@ -139,7 +139,7 @@ TEST_F(CropSelectionTest, RiceAndCottonLocksAnswerOnlyWhenTheSavedCropsLevelsAre
             Press(lock.substr(0, lock.find_last_of('/')));
             EXPECT_EQ(SelfActive(lock), !c.opens);
             EXPECT_EQ(Clicks(), clicks + (c.opens ? 1 : 0));
-            EXPECT_EQ(PlayerPrefs::GetString("Crop"), c.crop);
+            EXPECT_EQ(KeyStore::GetText("Crop"), c.crop);
             EXPECT_EQ(Glows(), std::string(c.crop) + "Crop ");
         }
     }
@@ -154,13 +154,13 @@ TEST_F(CropSelectionTest, ArrowsSwitchPages) {
 }
 
 TEST_F(CropSelectionTest, PurchaseMarkedDoneShowsTheAfterPaymentText) {
-    PlayerPrefs::SetString("cropPurchased", "yes");
+    KeyStore::SetText("cropPurchased", "yes");
     Open("3.0CropSel");
     EXPECT_FALSE(Comp<Text>(kC + "backBottom/unlockText")->enabled());
     EXPECT_TRUE(Comp<Text>(kC + "backBottom/afterPmtText")->enabled());
     EXPECT_FALSE(Shown(kC + "backBottom/inapBtn"));
 
-    PlayerPrefs::DeleteAll();
+    KeyStore::DeleteAll();
     Open("3.0CropSel");
     EXPECT_TRUE(Comp<Text>(kC + "backBottom/unlockText")->enabled());
     EXPECT_FALSE(Comp<Text>(kC + "backBottom/afterPmtText")->enabled());
@@ -169,7 +169,7 @@ TEST_F(CropSelectionTest, PurchaseMarkedDoneShowsTheAfterPaymentText) {
 
 TEST_F(CropSelectionTest, BalanceShownEveryFrame) {
     Open("3.0CropSel");
-    PlayerPrefs::SetInt("v_Cash", -20);
+    KeyStore::SetInt("v_Cash", -20);
     engine->RunFrame();
     EXPECT_EQ(Comp<Text>(kC + "CashBar/myCash")->text, "-20");
 }

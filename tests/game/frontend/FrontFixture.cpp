@@ -5,7 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/GameTypes.hpp"
 #include "game/frontend/DeviceClock.hpp"
-#include "game/level/FuelingTractor.hpp"
+#include "game/level/fuel/FuelingTractor.hpp"
 #include "game/promo/TavmoSdk.hpp"
 #include "kit/KitTypes.hpp"
 #include "kit/ads/AdsSimulator.hpp"
@@ -28,10 +28,10 @@ void FrontTest::SetUp() {
     config.assetsDir = FURROW_SOURCE_DIR "/assets";
     config.extraAssetDirs = {FURROW_SOURCE_DIR "/tests/fixtures/game"};
     config.savePath = save_;
-    Start();
+    OnStart();
 }
 
-void FrontTest::Start() {
+void FrontTest::OnStart() {
     engine = std::make_unique<Engine>(config);
     AdsSimulator::Reset();
     listener_ = engine->trace().Subscribe([this](const TraceEvent& e) {
@@ -51,7 +51,7 @@ void FrontTest::Relaunch() {
     engine->trace().Unsubscribe(listener_);
     engine.reset();
     TavmoSdk::ResetProcessState();
-    Start();
+    OnStart();
 }
 
 void FrontTest::Open(const std::string& scene) {
@@ -80,12 +80,12 @@ void FrontTest::WatchVideoThen(const std::string& buttonPath) {
 }
 
 bool FrontTest::Shown(const std::string& path) const {
-    GameObject* g = Find(path);
+    SceneObject* g = Find(path);
     return g != nullptr && g->activeInHierarchy();
 }
 
 bool FrontTest::SelfActive(const std::string& path) const {
-    GameObject* g = Find(path);
+    SceneObject* g = Find(path);
     return g != nullptr && g->activeSelf();
 }
 

@@ -29,10 +29,10 @@ protected:
     // Makes the next rewarded video ready and runs until it has been watched to the end.
     void WatchVideoThen(const std::string& buttonPath);
 
-    GameObject* Find(const std::string& path) const { return engine->FindByPath(path); }
+    SceneObject* Find(const std::string& path) const { return engine->FindByPath(path); }
     template <class T>
     T* Comp(const std::string& path) const {
-        GameObject* g = Find(path);
+        SceneObject* g = Find(path);
         return g == nullptr ? nullptr : g->GetComponent<T>();
     }
     bool Shown(const std::string& path) const;
@@ -48,7 +48,7 @@ protected:
     std::unique_ptr<Engine> engine;
 
 private:
-    void Start();
+    void OnStart();
     std::filesystem::path save_;
     int clicks_ = 0;
     int listener_ = 0;

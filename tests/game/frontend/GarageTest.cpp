@@ -55,7 +55,7 @@ protected:
 
 TEST_F(GarageTest, FirstStartChoosesRed) {
     Open("2Garage");
-    EXPECT_EQ(PlayerPrefs::GetString("tractor"), "red");
+    EXPECT_EQ(KeyStore::GetText("tractor"), "red");
     EXPECT_EQ(ChosenGlow(), "red");
     EXPECT_EQ(ModelShown(), "red");
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(Lock(kColours[i])) << kColours[i].name;
@@ -64,9 +64,9 @@ TEST_F(GarageTest, FirstStartChoosesRed) {
 }
 
 TEST_F(GarageTest, StartShowsTheSavedOpenColourAndHidesBoughtLocks) {
-    PlayerPrefs::SetString("tractor", "blue");
-    PlayerPrefs::SetString("unLockBlue", "true");
-    PlayerPrefs::SetString("unLockOrange", "true");
+    KeyStore::SetText("tractor", "blue");
+    KeyStore::SetText("unLockBlue", "true");
+    KeyStore::SetText("unLockOrange", "true");
     Open("2Garage");
     EXPECT_EQ(ChosenGlow(), "blue");
     EXPECT_EQ(ModelShown(), "blue");
@@ -76,41 +76,41 @@ TEST_F(GarageTest, StartShowsTheSavedOpenColourAndHidesBoughtLocks) {
 }
 
 TEST_F(GarageTest, SavedPaidColourWithoutItsFlagKeepsTheScenesMarks) {
-    PlayerPrefs::SetString("tractor", "orange");
+    KeyStore::SetText("tractor", "orange");
     Open("2Garage");
     EXPECT_EQ(ModelShown(), "orange");
     EXPECT_EQ(ChosenGlow(), "");  // the scene starts with no glow
     EXPECT_TRUE(Lock(kColours[3]));
-    EXPECT_EQ(PlayerPrefs::GetString("tractor"), "orange");
+    EXPECT_EQ(KeyStore::GetText("tractor"), "orange");
 }
 
 TEST_F(GarageTest, PurchaseTableWithExactBalancesAndOneCoinShort) {
     for (int i = 1; i < 4; ++i) {
         const Colour& c = kColours[i];
         SCOPED_TRACE(c.name);
-        PlayerPrefs::DeleteAll();
-        PlayerPrefs::SetInt("v_Cash", c.price - 1);
+        KeyStore::DeleteAll();
+        KeyStore::SetInt("v_Cash", c.price - 1);
         Open("2Garage");
         int clicks = Clicks();
         Press(Card(c));
         EXPECT_EQ(Clicks(), clicks + 1);
         EXPECT_TRUE(Shown(kG + "noCashNew"));
-        EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), c.price - 1);
-        EXPECT_FALSE(PlayerPrefs::HasKey(c.flag));
-        EXPECT_EQ(PlayerPrefs::GetString("tractor"), "red");
+        EXPECT_EQ(KeyStore::GetInt("v_Cash"), c.price - 1);
+        EXPECT_FALSE(KeyStore::Has(c.flag));
+        EXPECT_EQ(KeyStore::GetText("tractor"), "red");
         EXPECT_TRUE(Lock(c));
         engine->RunFor(0.9);
         EXPECT_TRUE(Shown(kG + "noCashNew"));
         engine->RunFor(0.2);
         EXPECT_FALSE(Shown(kG + "noCashNew"));
 
-        PlayerPrefs::SetInt("v_Cash", c.price);
+        KeyStore::SetInt("v_Cash", c.price);
         clicks = Clicks();
         Press(Card(c));
         EXPECT_EQ(Clicks(), clicks + 1);
-        EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 0);
-        EXPECT_EQ(PlayerPrefs::GetString(c.flag), "true");
-        EXPECT_EQ(PlayerPrefs::GetString("tractor"), c.name);
+        EXPECT_EQ(KeyStore::GetInt("v_Cash"), 0);
+        EXPECT_EQ(KeyStore::GetText(c.flag), "true");
+        EXPECT_EQ(KeyStore::GetText("tractor"), c.name);
         EXPECT_EQ(ChosenGlow(), c.name);
         EXPECT_FALSE(Lock(c));
         EXPECT_FALSE(Shown(kG + "noCashNew"));
@@ -120,18 +120,18 @@ TEST_F(GarageTest, PurchaseTableWithExactBalancesAndOneCoinShort) {
 }
 
 TEST_F(GarageTest, ABoughtColourIsChosenAgainWithoutCharge) {
-    PlayerPrefs::SetString("unLockGreen", "true");
-    PlayerPrefs::SetInt("v_Cash", 100);
+    KeyStore::SetText("unLockGreen", "true");
+    KeyStore::SetInt("v_Cash", 100);
     Open("2Garage");
     Press(Card(kColours[1]));
-    EXPECT_EQ(PlayerPrefs::GetString("tractor"), "green");
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 100);
+    EXPECT_EQ(KeyStore::GetText("tractor"), "green");
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), 100);
     Press(Card(kColours[0]));
-    EXPECT_EQ(PlayerPrefs::GetString("tractor"), "red");
+    EXPECT_EQ(KeyStore::GetText("tractor"), "red");
     EXPECT_EQ(ChosenGlow(), "red");
     Press(Card(kColours[1]));
     EXPECT_EQ(ChosenGlow(), "green");
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 100);
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), 100);
 }
 
 TEST_F(GarageTest, BrowsingWrapsAndNeverChangesTheChoice) {
@@ -141,23 +141,23 @@ TEST_F(GarageTest, BrowsingWrapsAndNeverChangesTheChoice) {
         Press(kG + "nextButton");
         engine->RunFrame();
         EXPECT_EQ(ModelShown(), expected);
-        EXPECT_EQ(PlayerPrefs::GetString("tractor"), "red");
+        EXPECT_EQ(KeyStore::GetText("tractor"), "red");
         EXPECT_EQ(ChosenGlow(), "red");
     }
     Press(kG + "PreButton");
     Press(kG + "PreButton");
     engine->RunFrame();
     EXPECT_EQ(ModelShown(), "orange");  // red's previous is orange
-    EXPECT_EQ(PlayerPrefs::GetString("tractor"), "red");
+    EXPECT_EQ(KeyStore::GetText("tractor"), "red");
 }
 
 TEST_F(GarageTest, BuyingGreenWhileOrangeIsOnDisplayKeepsOrangeShown) {
-    PlayerPrefs::SetInt("v_Cash", 7000);
+    KeyStore::SetInt("v_Cash", 7000);
     Open("2Garage");
     Press(kG + "PreButton");
     Press(Card(kColours[1]));
     engine->RunFrame();
-    EXPECT_EQ(PlayerPrefs::GetString("tractor"), "green");
+    EXPECT_EQ(KeyStore::GetText("tractor"), "green");
     EXPECT_EQ(ChosenGlow(), "green");
     EXPECT_EQ(ModelShown(), "orange");
     EXPECT_EQ(Cash(), "1000");
@@ -169,29 +169,29 @@ TEST_F(GarageTest, FreeCoinsPayForEachWatchedVideoAndStampTheNextBonus) {
     DeviceClock::SetSource([&now] { return now; });
     Open("2Garage");
     WatchVideoThen(kG + "btn");
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 5000);
-    EXPECT_EQ(PlayerPrefs::GetString("nextBonusDate"), "2026-05-01 10:02:00");
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), 5000);
+    EXPECT_EQ(KeyStore::GetText("nextBonusDate"), "2026-05-01 10:02:00");
     now += minutes{5};
     WatchVideoThen(kG + "btn");
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 10000);
-    EXPECT_EQ(PlayerPrefs::GetString("nextBonusDate"), "2026-05-01 10:07:00");
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), 10000);
+    EXPECT_EQ(KeyStore::GetText("nextBonusDate"), "2026-05-01 10:07:00");
     EXPECT_EQ(Cash(), "10000");
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"You Get 5000 coins !", "You Get 5000 coins !"}));
 }
 
 TEST_F(GarageTest, FreeCoinsStopAtTheLargestBalance) {
-    PlayerPrefs::SetInt("v_Cash", std::numeric_limits<int>::max() - 10);
+    KeyStore::SetInt("v_Cash", std::numeric_limits<int>::max() - 10);
     Open("2Garage");
     WatchVideoThen(kG + "btn");
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), std::numeric_limits<int>::max());
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), std::numeric_limits<int>::max());
 }
 
 TEST_F(GarageTest, NoVideoReadyPaysNothing) {
     Open("2Garage");
     Press(kG + "btn");
     engine->RunFor(3.0);
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 0);
-    EXPECT_FALSE(PlayerPrefs::HasKey("nextBonusDate"));
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), 0);
+    EXPECT_FALSE(KeyStore::Has("nextBonusDate"));
 }
 
 TEST_F(GarageTest, BackKeyClosesTheVideoDialogThenTheShopThenLeaves) {

@@ -2,7 +2,7 @@
 
 #include "FrontFixture.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/level/GamePlayUI.hpp"
+#include "game/level/hud/GamePlayUI.hpp"
 
 namespace furrow::fronttest {
 namespace {
@@ -25,17 +25,17 @@ class LevelScenesTest : public FrontTest {};
 TEST_F(LevelScenesTest, EachLevelSceneCompletesAndNextLeadsOn) {
     for (const LevelScene& l : kLevels) {
         SCOPED_TRACE(l.name);
-        PlayerPrefs::DeleteAll();
-        PlayerPrefs::SetString("Crop", "Wheat");
-        PlayerPrefs::SetInt("currentLevel", l.level);
-        PlayerPrefs::SetInt("UnlockLevelsWheat", l.level);
+        KeyStore::DeleteAll();
+        KeyStore::SetText("Crop", "Wheat");
+        KeyStore::SetInt("currentLevel", l.level);
+        KeyStore::SetInt("UnlockLevelsWheat", l.level);
         Open(l.name);
         EXPECT_TRUE(Shown("HUD/GamePlayGUI"));
         ASSERT_TRUE(GamePlayUI::instance);
         GamePlayUI::instance->LevelCompleteFtn();
         EXPECT_TRUE(Shown("HUD/CompletePanel"));
-        EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), l.reward);
-        EXPECT_EQ(PlayerPrefs::GetInt("UnlockLevelsWheat"), l.level == 8 ? 8 : l.level + 1);
+        EXPECT_EQ(KeyStore::GetInt("v_Cash"), l.reward);
+        EXPECT_EQ(KeyStore::GetInt("UnlockLevelsWheat"), l.level == 8 ? 8 : l.level + 1);
         Press("HUD/CompletePanel/NextFtn");
         engine->RunFrame();
         EXPECT_EQ(Scene(), l.level == 8 ? "3.0CropSel" : "3.1LevelsSelection");
@@ -54,7 +54,7 @@ TEST_F(LevelScenesTest, EachLevelSceneFailsAndRestarts) {
         engine->RunFrame();
         EXPECT_EQ(Scene(), l.name);
         EXPECT_FALSE(Shown("HUD/FailPanel"));
-        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
     }
     EXPECT_EQ(ErrorLines(), 0) << Errors();
 }
@@ -68,7 +68,7 @@ TEST_F(LevelScenesTest, ShopDialogOfTheHudCarriesTheShopPanel) {
     EXPECT_EQ(Clicks(), clicks + 1);
     Press("HUD/inappDlg/closeInappsDlg");
     EXPECT_TRUE(Shown("HUD/GamePlayGUI/backBottom"));
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ TEST_F(LevelSelectionTest, PageAndUsableLevelsByTheOpenValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
-        PlayerPrefs::DeleteAll();
-        PlayerPrefs::SetString("Crop", "Corn");
-        PlayerPrefs::SetInt("UnlockLevelsWheat", 8);
-        if (c.n >= 0) PlayerPrefs::SetInt("UnlockLevelsCorn", c.n);
+        KeyStore::DeleteAll();
+        KeyStore::SetText("Crop", "Corn");
+        KeyStore::SetInt("UnlockLevelsWheat", 8);
+        if (c.n >= 0) KeyStore::SetInt("UnlockLevelsCorn", c.n);
         Open("3.1LevelsSelection");
         EXPECT_EQ(Arrows(), c.arrows);
         EXPECT_EQ(Usable(), c.usable);
@@ -63,7 +63,7 @@ TEST_F(LevelSelectionTest, PageAndUsableLevelsByTheOpenValue) {
 }
 
 TEST_F(LevelSelectionTest, ArrowsMoveBetweenPagesAndClickAtTheEnds) {
-    PlayerPrefs::SetInt("UnlockLevels", 8);  // no crop saved: the key without a crop
+    KeyStore::SetInt("UnlockLevels", 8);  // no crop saved: the key without a crop
     Open("3.1LevelsSelection");
     EXPECT_EQ(Arrows(), "<-");
     Press(kDlg + "prevBtn");
@@ -89,13 +89,13 @@ TEST_F(LevelSelectionTest, ArrowsMoveBetweenPagesAndClickAtTheEnds) {
 }
 
 TEST_F(LevelSelectionTest, LevelButtonsWriteTheLevelIndexAndOpenTheControlScreen) {
-    PlayerPrefs::SetInt("UnlockLevels", 8);
+    KeyStore::SetInt("UnlockLevels", 8);
     for (int k : {1, 5, 9}) {
         SCOPED_TRACE(k);
         Open("3.1LevelsSelection");
         const int clicks = Clicks();
         Press(Level(k));
-        EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), k - 1);
+        EXPECT_EQ(KeyStore::GetInt("currentLevel"), k - 1);
         EXPECT_EQ(Clicks(), clicks + 1);
         engine->RunFrame();
         EXPECT_EQ(Scene(), "3.2controlSelection");
@@ -103,16 +103,16 @@ TEST_F(LevelSelectionTest, LevelButtonsWriteTheLevelIndexAndOpenTheControlScreen
 }
 
 TEST_F(LevelSelectionTest, UnlockAllVideoOpensTheChosenCropOnly) {
-    PlayerPrefs::SetString("Crop", "Wheat");
-    PlayerPrefs::SetInt("UnlockLevelsWheat", 2);
-    PlayerPrefs::SetInt("UnlockLevelsCorn", 1);
+    KeyStore::SetText("Crop", "Wheat");
+    KeyStore::SetInt("UnlockLevelsWheat", 2);
+    KeyStore::SetInt("UnlockLevelsCorn", 1);
     Open("3.1LevelsSelection");
     Press(kDlg + "unLockLevelsBtn");
     EXPECT_TRUE(Shown(kL + "videoDlg"));
     WatchVideoThen(kL + "videoDlg/openWatchVideoDlg");
-    EXPECT_EQ(PlayerPrefs::GetInt("UnlockLevelsWheat"), 8);
-    EXPECT_EQ(PlayerPrefs::GetInt("UnlockLevelsCorn"), 1);
-    EXPECT_FALSE(PlayerPrefs::HasKey("unLockCorn"));
+    EXPECT_EQ(KeyStore::GetInt("UnlockLevelsWheat"), 8);
+    EXPECT_EQ(KeyStore::GetInt("UnlockLevelsCorn"), 1);
+    EXPECT_FALSE(KeyStore::Has("unLockCorn"));
     EXPECT_EQ(Usable(), "UUUUUUUUU");
     EXPECT_FALSE(UnlockUsable());
     // The level panel comes back only with the video dialog closing.
@@ -128,7 +128,7 @@ TEST_F(LevelSelectionTest, NoVideoReadyStillHidesTheLevelPanel) {
     Press(kDlg + "unLockLevelsBtn");
     Press(kL + "videoDlg/openWatchVideoDlg");
     engine->RunFor(3.0);
-    EXPECT_FALSE(PlayerPrefs::HasKey("UnlockLevels"));
+    EXPECT_FALSE(KeyStore::Has("UnlockLevels"));
     EXPECT_FALSE(SelfActive(kL + "levelsDlg"));
     Back();
     EXPECT_TRUE(Shown(kL + "levelsDlg"));

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "FrontFixture.hpp"
-#include "engine/audio/AudioListener.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "kit/locale/LocalizationManager.hpp"
@@ -24,18 +24,18 @@ protected:
 
 TEST_F(MainMenuTest, FirstStartStoresTiltResetsTogglesAndRuns) {
     VehicleSettings::Instance().controllerType = ControllerType::Keyboard;
-    PlayerPrefs::SetString("secondloadTex", "false");
-    PlayerPrefs::SetString("secondTex", "true");
-    Time::SetTimeScale(0.000001f);
+    KeyStore::SetText("secondloadTex", "false");
+    KeyStore::SetText("secondTex", "true");
+    Time::SetScale(0.000001f);
     Open("1MainMenu");
-    EXPECT_EQ(PlayerPrefs::GetString("ControlMode"), "Tilt");
+    EXPECT_EQ(KeyStore::GetText("ControlMode"), "Tilt");
     EXPECT_TRUE(Tick("Tilt"));
     EXPECT_FALSE(Tick("Steering"));
     EXPECT_FALSE(Tick("Buttons"));
-    EXPECT_EQ(PlayerPrefs::GetString("secondloadTex"), "nothing");
-    EXPECT_EQ(PlayerPrefs::GetString("secondTex"), "nothing");
-    EXPECT_EQ(PlayerPrefs::GetString("Sounds"), "SoundOn");
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(KeyStore::GetText("secondloadTex"), "nothing");
+    EXPECT_EQ(KeyStore::GetText("secondTex"), "nothing");
+    EXPECT_EQ(KeyStore::GetText("Sounds"), "SoundOn");
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
     EXPECT_TRUE(Comp<Button>(kMenu + "buttonPack/removeAdsBtn")->interactable);
     EXPECT_EQ(VehicleSettings::Instance().controllerType, ControllerType::Mobile);
     EXPECT_EQ(ErrorLines(), 0) << Errors();
@@ -53,12 +53,12 @@ TEST_F(MainMenuTest, SavedModeShowsItsTickAndAnUnknownOneLeavesTheScene) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
-        PlayerPrefs::SetString("ControlMode", c.saved);
+        KeyStore::SetText("ControlMode", c.saved);
         Open("1MainMenu");
         EXPECT_EQ(Tick("Steering"), c.steer);
         EXPECT_EQ(Tick("Tilt"), c.tilt);
         EXPECT_EQ(Tick("Buttons"), c.buttons);
-        EXPECT_EQ(PlayerPrefs::GetString("ControlMode"), c.saved);
+        EXPECT_EQ(KeyStore::GetText("ControlMode"), c.saved);
     }
 }
 
@@ -68,11 +68,11 @@ TEST_F(MainMenuTest, ModeButtonsWriteTheModeAndMoveTheTick) {
     EXPECT_TRUE(Shown(kSettings));
     EXPECT_FALSE(Shown(kMenu + "PanelGroup/ButtonPack"));
     Press(kSettings + "SteeringBtnFtn");
-    EXPECT_EQ(PlayerPrefs::GetString("ControlMode"), "Steering");
+    EXPECT_EQ(KeyStore::GetText("ControlMode"), "Steering");
     EXPECT_TRUE(Tick("Steering"));
     EXPECT_FALSE(Tick("Tilt"));
     Press(kSettings + "ButtonsBtnFtn");
-    EXPECT_EQ(PlayerPrefs::GetString("ControlMode"), "Buttons");
+    EXPECT_EQ(KeyStore::GetText("ControlMode"), "Buttons");
     EXPECT_TRUE(Tick("Buttons"));
     EXPECT_FALSE(Tick("Steering"));
     Press(kSettings + "XButton");
@@ -84,21 +84,21 @@ TEST_F(MainMenuTest, SoundButtonMutesAtOnceAndTheNextMenuStartsMuted) {
     Open("1MainMenu");
     Press(kMenu + "PanelGroup/ButtonPack/SettingButton");
     Press(kSettings + "SoundOnBtn");
-    EXPECT_EQ(PlayerPrefs::GetString("Sounds"), "SoundOff");
-    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_EQ(KeyStore::GetText("Sounds"), "SoundOff");
+    EXPECT_FLOAT_EQ(Audio::MasterVolume(), 0.0f);
     EXPECT_FALSE(SelfActive(kSettings + "SoundOnBtn"));
     EXPECT_TRUE(SelfActive(kSettings + "SoundOffBtn"));
 
-    AudioListener::SetVolume(1.0f);
+    Audio::SetMasterVolume(1.0f);
     Open("1MainMenu");
-    EXPECT_FLOAT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_FLOAT_EQ(Audio::MasterVolume(), 0.0f);
     EXPECT_TRUE(SelfActive(kSettings + "SoundOffBtn"));
     EXPECT_FALSE(SelfActive(kSettings + "SoundOnBtn"));
 
     Press(kMenu + "PanelGroup/ButtonPack/SettingButton");
     Press(kSettings + "SoundOffBtn");
-    EXPECT_EQ(PlayerPrefs::GetString("Sounds"), "SoundOn");
-    EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_EQ(KeyStore::GetText("Sounds"), "SoundOn");
+    EXPECT_FLOAT_EQ(Audio::MasterVolume(), 1.0f);
 }
 
 TEST_F(MainMenuTest, BackKeyClosesTheOpenDialogOrOpensTheQuitDialog) {
@@ -159,7 +159,7 @@ TEST_F(MainMenuTest, StoreLinksQuitAndRemoveAds) {
     const int before = Clicks();
     Press(kMenu + "buttonPack/removeAdsBtn");
     EXPECT_EQ(Clicks(), before + 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 0);
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), 0);
 
     Press(kMenu + "buttonPack/showQuitDlgFtn");
     Press(kMenu + "QuitDlg/quitYesFtn");
@@ -168,7 +168,7 @@ TEST_F(MainMenuTest, StoreLinksQuitAndRemoveAds) {
 }
 
 TEST_F(MainMenuTest, RemoveAdsButtonDisabledOnlyByAdsShowFalse) {
-    PlayerPrefs::SetString("adsShow", "false");
+    KeyStore::SetText("adsShow", "false");
     Open("1MainMenu");
     EXPECT_FALSE(Comp<Button>(kMenu + "buttonPack/removeAdsBtn")->interactable);
 }

@@ -21,7 +21,7 @@ TEST(SavedStateTest, UnlockKeyIsPrefixPlusCropExactly) {
 TEST(SavedStateTest, UnlockKeyForTheSavedCropReadsItNow) {
     Engine engine(EngineConfig{});
     EXPECT_EQ(SavedState::UnlockLevelsKey(), "UnlockLevels");  // no menu has run
-    PlayerPrefs::SetString("Crop", "Corn");
+    KeyStore::SetText("Crop", "Corn");
     EXPECT_EQ(SavedState::UnlockLevelsKey(), "UnlockLevelsCorn");
 }
 

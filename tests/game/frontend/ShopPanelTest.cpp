@@ -13,7 +13,7 @@ const std::string kShop = kPanel + "/";
 class ShopPanelTest : public FrontTest {
 protected:
     void OpenShop() {
-        PlayerPrefs::SetInt("v_Cash", 300);
+        KeyStore::SetInt("v_Cash", 300);
         Open("2Garage");
         Press("Garage/backBottom/openInappsDlg");
         engine->RunFrame();  // the panel starts in the first frame its dialog is shown
@@ -28,7 +28,7 @@ TEST_F(ShopPanelTest, BundlesAndTheVideoButtonOnlyClick) {
         Press(kShop + b);
         engine->RunFrame();
         EXPECT_EQ(Clicks(), clicks + 1);
-        EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 300);
+        EXPECT_EQ(KeyStore::GetInt("v_Cash"), 300);
     }
     EXPECT_EQ(ErrorLines(), 0) << Errors();
 }
@@ -36,7 +36,7 @@ TEST_F(ShopPanelTest, BundlesAndTheVideoButtonOnlyClick) {
 TEST_F(ShopPanelTest, TheUncalledGrantAdds750) {
     OpenShop();
     Comp<gameInapps>(kPanel)->grantingCash();
-    EXPECT_EQ(PlayerPrefs::GetInt("v_Cash"), 1050);
+    EXPECT_EQ(KeyStore::GetInt("v_Cash"), 1050);
 }
 
 TEST_F(ShopPanelTest, AnimationsStartThreeTenthsOfASecondAfterThePanel) {

@@ -15,7 +15,7 @@ class Cruise : public Component {
 public:
     Vector3 velocity;
 
-    void FixedUpdate() override {
+    void OnStep() override {
         if (Rigidbody* rb = GetComponent<Rigidbody>(); rb != nullptr && !rb->isKinematic) rb->SetVelocity(velocity);
     }
     // km/h along +Z.

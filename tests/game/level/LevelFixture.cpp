@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.hpp"
 #include "game/GameTypes.hpp"
-#include "game/level/ButtonClick.hpp"
-#include "game/level/tractorSelection.hpp"
+#include "game/level/feedback/ButtonClick.hpp"
+#include "game/level/vehicles/tractorSelection.hpp"
 #include "kit/KitTypes.hpp"
 #include "kit/vehicle/VehicleSettings.hpp"
 
@@ -48,7 +48,7 @@ void LevelTest::Back() {
 }
 
 bool LevelTest::Shown(const std::string& path) const {
-    GameObject* g = Find(path);
+    SceneObject* g = Find(path);
     return g != nullptr && g->activeInHierarchy();
 }
 

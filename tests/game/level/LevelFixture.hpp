@@ -18,10 +18,10 @@ protected:
 
     // Loads a scene at once; fails the test on a load error.
     void Open(const std::string& scene);
-    GameObject* Find(const std::string& path) const { return engine->FindByPath(path); }
+    SceneObject* Find(const std::string& path) const { return engine->FindByPath(path); }
     template <class T>
     T* Comp(const std::string& path) const {
-        GameObject* g = Find(path);
+        SceneObject* g = Find(path);
         return g == nullptr ? nullptr : g->GetComponent<T>();
     }
     // Presses the button on that object; fails when nothing ran.

@@ -25,14 +25,14 @@ protected:
     // Runs frames until the one whose ads tick ends a show that started at `start`, and returns it.
     std::uint64_t RunToShowEnd(double start) {
         const double due = start + AdsSimulator::adDuration();
-        while (engine->unscaledTime() + kEps < due) engine->RunFrame();
-        return engine->frameCount();
+        while (engine->unscaledNow() + kEps < due) engine->RunFrame();
+        return engine->frame();
     }
     std::thread::id mainThread;
 };
 
 TEST_F(GatewayThreadTest, TheRewardRunsOnTheMainThreadAtTheLatestTheNextFrame) {
-    const double start = engine->unscaledTime();
+    const double start = engine->unscaledNow();
     ASSERT_TRUE(Press("Offers/Watch"));
     const std::uint64_t raised = RunToShowEnd(start);
     engine->RunFrame();
@@ -56,9 +56,9 @@ TEST_F(GatewayThreadTest, EventsOfOneTickAreHandledInTheOrderTheyArrived) {
         std::uint64_t grantFrame = 0;
         const auto grant = [&] {
             seen = AdsSimulator::loadCount(AdFormat::Interstitial) - loads;
-            grantFrame = engine->frameCount();
+            grantFrame = engine->frame();
         };
-        const double start = engine->unscaledTime();
+        const double start = engine->unscaledNow();
         // Both shows end in the same tick; their events arrive in the order the shows began.
         if (o.interstitialFirst) TavmoSdk::Instance->ShowInterstitial();
         TavmoSdk::ShowVideoAd(grant);
@@ -77,8 +77,8 @@ TEST_F(GatewayThreadTest, EventsOfOneTickAreHandledInTheOrderTheyArrived) {
 }
 
 TEST_F(GatewayThreadTest, EventsAreHandledWhileTheGameIsPaused) {
-    engine->SetTimeScale(0.000001f);
-    const double start = engine->unscaledTime();
+    engine->SetScale(0.000001f);
+    const double start = engine->unscaledNow();
     ASSERT_TRUE(Press("Offers/Watch"));
     const std::uint64_t raised = RunToShowEnd(start);
     engine->RunFrame();

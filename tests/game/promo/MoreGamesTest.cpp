@@ -20,7 +20,7 @@ protected:
         games = MoreGames::Instance().get();
         ASSERT_NE(games, nullptr);
     }
-    GameObject* Panel(const char* name) const { return engine->FindByPath(std::string("MoreGames/") + name); }
+    SceneObject* Panel(const char* name) const { return engine->FindByPath(std::string("MoreGames/") + name); }
     std::string StorePage(const std::string& packageId) const {
         return GameConfig::Current().appDetailsPrefix + packageId;
     }
@@ -93,7 +93,7 @@ TEST_F(MoreGamesTest, TheShippedCatalogueIsReadAtCreationAndThePanelsStartHidden
 TEST_F(MoreGamesTest, ALaterCopyRemovesItselfAfterOverwritingTheCount) {
     EXPECT_EQ(engine->FindByPath("MoreGamesCopy"), nullptr);
     EXPECT_EQ(MoreGames::Instance().get(), games);
-    EXPECT_EQ(games->gameObject()->name, "MoreGames");
+    EXPECT_EQ(games->sceneObject()->name, "MoreGames");
     EXPECT_EQ(MoreGames::count, 0);  // the copy had no catalogue
     EXPECT_EQ(games->titles().size(), 4u);
 }
@@ -112,15 +112,15 @@ TEST_F(MoreGamesTest, OpeningTheFirstThreeEntriesIsRecordedAndThenThePopUpStaysA
     EXPECT_EQ(engine->openedUrls(),
               (Lines{StorePage(games->packageIds()[0]), StorePage(games->packageIds()[1]),
                      StorePage(games->packageIds()[3])}));
-    EXPECT_EQ(PlayerPrefs::GetInt("url_0"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("url_1"), 2);
-    EXPECT_FALSE(PlayerPrefs::HasKey("url_3"));
+    EXPECT_EQ(KeyStore::GetInt("url_0"), 1);
+    EXPECT_EQ(KeyStore::GetInt("url_1"), 2);
+    EXPECT_FALSE(KeyStore::Has("url_3"));
     ASSERT_TRUE(Press("Buttons/ShowLocalAd"));  // entry 2 not opened yet
     EXPECT_TRUE(Panel("popAdObj")->activeSelf());
     games->ClosePopAd();
 
     games->ClickSpecialUrl(2);
-    EXPECT_EQ(PlayerPrefs::GetInt("url_2"), 3);
+    EXPECT_EQ(KeyStore::GetInt("url_2"), 3);
     ASSERT_TRUE(Press("Buttons/ShowLocalAd"));
     EXPECT_FALSE(Panel("popAdObj")->activeSelf());
 }
@@ -133,10 +133,10 @@ TEST_F(MoreGamesTest, AnIndexBeyondTheKeptPackageIdsOpensAndRecordsNothing) {
     games->ClickUrl(1);
     games->ClickSpecialUrl(-1);
     EXPECT_TRUE(engine->openedUrls().empty());
-    EXPECT_FALSE(PlayerPrefs::HasKey("url_1"));
+    EXPECT_FALSE(KeyStore::Has("url_1"));
     games->ClickUrl(0);  // title T0, but the first kept package id is entry 1's
     EXPECT_EQ(engine->openedUrls(), (Lines{StorePage("com.b")}));
-    EXPECT_EQ(PlayerPrefs::GetInt("url_0"), 1);
+    EXPECT_EQ(KeyStore::GetInt("url_0"), 1);
 }
 
 TEST_F(MoreGamesTest, TheQuitHandlersOpenTheDeveloperPageAndLeaveTheQuitPanel) {

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Gateway, RateFailureTest,
 
 class DesktopRateTest : public PromoTest {
 protected:
-    DesktopRateTest() : PromoTest(RuntimePlatform::Desktop) {}
+    DesktopRateTest() : PromoTest(Platform::Desktop) {}
 };
 
 TEST_F(DesktopRateTest, RateAppOpensNothingOffAndroid) {

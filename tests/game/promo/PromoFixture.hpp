@@ -37,7 +37,7 @@ public:
     // The grant a button's handler hands over.
     static TavmoSdk::Action GrantFor(std::string label) {
         return [label] {
-            Grants().push_back({label, std::this_thread::get_id(), Engine::Current()->frameCount()});
+            Grants().push_back({label, std::this_thread::get_id(), Engine::Current()->frame()});
         };
     }
     void Watch() { TavmoSdk::ShowVideoAd(GrantFor("button")); }
@@ -50,7 +50,7 @@ public:
 // A fresh process and engine for each test, with the game's types and the promo fixtures.
 class PromoTest : public ::testing::Test {
 protected:
-    explicit PromoTest(RuntimePlatform platform = RuntimePlatform::Android) {
+    explicit PromoTest(Platform platform = Platform::Android) {
         RegisterKitTypes(Registry::Global());
         RegisterGameTypes(Registry::Global());
         RewardProbe::Register(Registry::Global());
@@ -72,7 +72,7 @@ protected:
         ASSERT_FALSE(err.has_value()) << err->message;
     }
     bool Press(const std::string& path) {
-        GameObject* go = engine->FindByPath(path);
+        SceneObject* go = engine->FindByPath(path);
         Button* b = go == nullptr ? nullptr : go->GetComponent<Button>();
         return b != nullptr && b->Press();
     }
@@ -88,7 +88,7 @@ protected:
     }
     std::size_t RootsNamed(const std::string& name) const {
         std::size_t n = 0;
-        for (GameObject* g : engine->Roots()) n += g->name == name && !g->destroying() ? 1u : 0u;
+        for (SceneObject* g : engine->Roots()) n += g->name == name && !g->destroying() ? 1u : 0u;
         return n;
     }
 

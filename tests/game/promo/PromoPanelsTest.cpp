@@ -37,10 +37,10 @@ protected:
         ASSERT_NE(games, nullptr);
         ASSERT_NE(popup, nullptr);
     }
-    GameObject* Find(const std::string& path) const { return engine->FindByPath(path); }
+    SceneObject* Find(const std::string& path) const { return engine->FindByPath(path); }
     template <class T>
     T* At(const std::string& path) const {
-        GameObject* g = Find(path);
+        SceneObject* g = Find(path);
         return g == nullptr ? nullptr : g->GetComponent<T>();
     }
     // Shows the pop-up and runs until its opening routine has set page 0.
@@ -78,13 +78,13 @@ TEST_F(PromoPanelsTest, TheOpeningRoutineSetsPageZeroAfterATenthOfASecond) {
 
 TEST_F(PromoPanelsTest, NothingMovesAtExactlyThreeSecondsTheSlideStartsAfter) {
     OpenPopUp();
-    engine->SetTimeScale(0);
+    engine->SetScale(0);
     popup->time = 3;
     engine->RunFrame();
     EXPECT_EQ(popup->distance, kPage);
     EXPECT_EQ(UISdkInterstitial::_index, 0);
 
-    engine->SetTimeScale(1);
+    engine->SetScale(1);
     engine->RunFrame();
     EXPECT_EQ(UISdkInterstitial::_index, 1);  // from the first frame of the slide
     EXPECT_FLOAT_EQ(popup->distance, kPage - static_cast<float>(engine->config().frameTime) * 3000);
@@ -114,14 +114,14 @@ TEST_F(PromoPanelsTest, ACycleShowsThreePagesAndJumpsBack) {
 TEST_F(PromoPanelsTest, WhilePausedNoNewSlideStartsButOneUnderWayFinishes) {
     OpenPopUp();
     engine->RunFor(2.7);  // 2.85 s since opening
-    engine->SetTimeScale(0.000001f);
+    engine->SetScale(0.000001f);
     engine->RunFrames(120);
     EXPECT_EQ(popup->distance, kPage);  // game time stands still
 
-    engine->SetTimeScale(1);
+    engine->SetScale(1);
     engine->RunFor(0.2);  // past 3 s: the slide is under way
     ASSERT_GT(popup->distance, 0);
-    engine->SetTimeScale(0.000001f);
+    engine->SetScale(0.000001f);
     engine->RunFrames(30);  // 892 / 3000 s of unscaled time is under 18 frames
     EXPECT_EQ(popup->distance, 0);
 }
@@ -154,7 +154,7 @@ TEST_F(PromoPanelsTest, ThePopUpsButtons) {
     const auto& cfg = GameConfig::Current();
     EXPECT_EQ(engine->openedUrls(),
               (std::vector<std::string>{cfg.appDetailsPrefix + games->packageIds()[1], cfg.DeveloperPage()}));
-    EXPECT_EQ(PlayerPrefs::GetInt("url_1"), 2);
+    EXPECT_EQ(KeyStore::GetInt("url_1"), 2);
     ASSERT_TRUE(Press("MoreGames/popAdObj/OnBtnCloseClick"));
     EXPECT_FALSE(Find("MoreGames/popAdObj")->activeSelf());
     EXPECT_EQ(popup->distance, 0);  // not reset by closing
@@ -213,8 +213,8 @@ TEST_F(PromoPanelsTest, TheGridFillsATilePerEntryAndHidesTheRest) {
     const auto& prefix = GameConfig::Current().appDetailsPrefix;
     EXPECT_EQ(engine->openedUrls(),
               (std::vector<std::string>{prefix + games->packageIds()[3], prefix + games->packageIds()[2]}));
-    EXPECT_FALSE(PlayerPrefs::HasKey("url_3"));
-    EXPECT_EQ(PlayerPrefs::GetInt("url_2"), 3);
+    EXPECT_FALSE(KeyStore::Has("url_3"));
+    EXPECT_EQ(KeyStore::GetInt("url_2"), 3);
     ASSERT_TRUE(Press(grid + "/OnBtnCloseClick"));
     EXPECT_TRUE(Find(grid)->activeSelf());  // closing the grid has an empty body
     EXPECT_EQ(ErrorCount(), 0u);
@@ -228,15 +228,15 @@ TEST_F(PromoPanelsTest, ATileNamedWithALargeIndexOpensThatEntryAndRecordsNothing
     asset.text = text;
     games->gameInfo = &asset;
     games->SetContents();
-    GameObject* tile12 = engine->CreateGameObject("tile12");
+    SceneObject* tile12 = engine->CreateObject("tile12");
     At<UISdkMoreGame>("MoreGames/moreGameObj")->ClickIconURL(tile12);
     EXPECT_EQ(engine->openedUrls(),
               (std::vector<std::string>{GameConfig::Current().appDetailsPrefix + "com.example.g12"}));
-    EXPECT_FALSE(PlayerPrefs::HasKey("url_12"));
+    EXPECT_FALSE(KeyStore::Has("url_12"));
 }
 
 TEST_F(PromoPanelsTest, TheBackdropFollowsThePanelsOwnFlags) {
-    GameObject* mask = Find("PanelMask/mask");
+    SceneObject* mask = Find("PanelMask/mask");
     engine->RunFrame();
     EXPECT_FALSE(mask->activeSelf());
     for (const char* panel : {"popAdObj", "moreGameObj", "quitGameObj"}) {

@@ -34,7 +34,7 @@ TEST_F(PurchaseHandlerTest, TheRollingLogKeepsTheLastFourMessages) {
     };
     for (const Row& r : rows) {
         // A buffer of its own (no frame runs, so this object never starts).
-        auto* fresh = engine->CreateGameObject("Log")->AddComponent<PurchaseHandler>();
+        auto* fresh = engine->CreateObject("Log")->AddComponent<PurchaseHandler>();
         for (int i = 1; i <= r.messages; ++i) fresh->onRestoreComplete("m" + std::to_string(i));
         EXPECT_EQ(fresh->logBuffer(), r.buffer) << r.messages;
     }

@@ -10,7 +10,7 @@
 namespace furrow::promo_test {
 namespace {
 
-constexpr int kBack = 27;  // the Android back key arrives as Escape
+constexpr int kBack = 27;  // the Android back key
 
 class QuitPanelTest : public PromoTest {
 protected:

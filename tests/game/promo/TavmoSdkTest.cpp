@@ -270,9 +270,9 @@ TEST_F(GatewayTest, ASecondGatewayRenamesAndRemovesItselfWithoutASecondStartUp) 
     engine->RunFrames(3);
 
     EXPECT_EQ(TavmoSdk::Instance.get(), first);
-    EXPECT_EQ(first->gameObject()->name, "TavmoSdk");
+    EXPECT_EQ(first->sceneObject()->name, "TavmoSdk");
     std::size_t gateways = 0;
-    for (GameObject* g : engine->Roots()) gateways += g->GetComponent<TavmoSdk>() != nullptr ? 1u : 0u;
+    for (SceneObject* g : engine->Roots()) gateways += g->GetComponent<TavmoSdk>() != nullptr ? 1u : 0u;
     EXPECT_EQ(gateways, 1u);
     EXPECT_EQ(LogCount(LogLevel::Info, "Start InitSDK!"), 1u);
     // The first scene's panel went with its scene, and the copy made none.
@@ -355,7 +355,7 @@ TEST_F(CooldownTest, RemainingTimeShowsMinutesAndSecondsOnly) {
     SetNow(t0);
     OpenStarted();
     TavmoSdk::SetLastWatchTime();  // next watch at t0 + 3600 s
-    EXPECT_TRUE(PlayerPrefs::HasKey("watchVideoTime"));
+    EXPECT_TRUE(KeyStore::Has("watchVideoTime"));
 
     struct Row {
         long long nowOffset;
@@ -379,7 +379,7 @@ TEST_F(CooldownTest, TheStartUpReadsTheSavedTimeAndFallsBackToNow) {
     TavmoSdk::Instance->OnInit();
     EXPECT_EQ(TavmoSdk::GetCoolingDownTime(), "01:05");
 
-    PlayerPrefs::SetString("watchVideoTime", "not a date");
+    KeyStore::SetText("watchVideoTime", "not a date");
     TavmoSdk::IsAdInitDone = false;
     TavmoSdk::Instance->OnInit();
     EXPECT_EQ(TavmoSdk::GetCoolingDownTime(), "00:00");
@@ -390,7 +390,7 @@ TEST_F(CooldownTest, TheStartUpReadsTheSavedTimeAndFallsBackToNow) {
 
 class DesktopGatewayTest : public PromoTest {
 protected:
-    DesktopGatewayTest() : PromoTest(RuntimePlatform::Desktop) {}
+    DesktopGatewayTest() : PromoTest(Platform::Desktop) {}
 };
 
 TEST_F(DesktopGatewayTest, NoInterstitialNoToastButTheDeveloperPageOpens) {

@@ -108,7 +108,7 @@ TEST_F(AdsPluginTest, HowARewardedVideoEndsDecidesItsEvents) {
         {AdEnding::ClosedEarly, {"loaded", "closed"}},
     };
     for (const auto& [ending, expected] : table) {
-        Start(RuntimePlatform::Android);
+        Start(Platform::Android);
         events.clear();
         RewardedVideoAd ad("unit");
         Watch(ad);
@@ -126,7 +126,7 @@ TEST_F(AdsPluginTest, APausedGameStillEndsTheAdAfterItsDuration) {
     Watch(ad);
     ad.LoadAd(AdRequest{});
     engine->RunFor(1.1);
-    engine->SetTimeScale(0.000001f);
+    engine->SetScale(0.000001f);
     ad.Show();
     engine->RunFrames(119);
     EXPECT_TRUE(ad.IsShowing());
@@ -153,7 +153,7 @@ TEST_F(AdsPluginTest, SettingsBelongToOneEngine) {
     AdsSimulator::SetFill(AdFormat::Interstitial, false);
     AdsSimulator::SetLoadLatency(4);
     AdsSimulator::SetRewardedEnding(AdEnding::ClosedEarly);
-    Start(RuntimePlatform::Android);
+    Start(Platform::Android);
     EXPECT_TRUE(AdsSimulator::fills(AdFormat::Interstitial));
     EXPECT_DOUBLE_EQ(AdsSimulator::loadLatency(), 1.0);
     EXPECT_EQ(AdsSimulator::rewardedEnding(), AdEnding::Watched);

@@ -34,7 +34,7 @@ public:
         }
         Engine* e = engine_;
         auto* self = this;
-        e->mainThread().Post([self, e, what] { self->arrivals.push_back({what, e->frameCount()}); });
+        e->mainThread().Post([self, e, what] { self->arrivals.push_back({what, e->frame()}); });
     }
     std::vector<std::thread::id> threads() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -53,13 +53,13 @@ class AdsTestBase : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterAdsTypes(Registry::Global());
-        Start(RuntimePlatform::Android);
+        Start(Platform::Android);
     }
     void TearDown() override {
         engine.reset();
         AdsPlugin::SetRaiseEventsOnMainThread(false);
     }
-    void Start(RuntimePlatform platform) {
+    void Start(Platform platform) {
         engine.reset();
         EngineConfig cfg;
         cfg.assetsDir = FURROW_SOURCE_DIR "/assets";
@@ -71,7 +71,7 @@ protected:
     std::uint64_t RunUntil(Pred pred, int limit = 1000) {
         for (int i = 0; i < limit; ++i) {
             engine->RunFrame();
-            if (pred()) return engine->frameCount();
+            if (pred()) return engine->frame();
         }
         return 0;
     }

@@ -22,7 +22,7 @@ TEST_F(AdsThreadTest, EventsAreRaisedOffTheMainThreadAndReachItInOrderByTheNextF
     const std::uint64_t loadedIn = RunUntil([&] { return video.IsLoaded(); });
     ASSERT_NE(loadedIn, 0u);
     video.Show();
-    const std::uint64_t shownIn = engine->frameCount() + 1;
+    const std::uint64_t shownIn = engine->frame() + 1;
     const std::uint64_t endedIn = RunUntil([&] { return !video.IsShowing(); });
     ASSERT_NE(endedIn, 0u);
     engine->RunFrame();
@@ -63,7 +63,7 @@ TEST_F(AdsThreadTest, WithTheMainThreadOptionHandlersRunOnTheMainThreadAtTheNext
     AdsPlugin::SetRaiseEventsOnMainThread(true);
     InterstitialAd inter("inter-unit");
     std::vector<std::pair<std::thread::id, std::uint64_t>> seen;
-    inter.OnAdLoaded.Add([&] { seen.emplace_back(std::this_thread::get_id(), engine->frameCount()); });
+    inter.OnAdLoaded.Add([&] { seen.emplace_back(std::this_thread::get_id(), engine->frame()); });
     inter.LoadAd(AdRequest{});
     const std::uint64_t loadedIn = RunUntil([&] { return inter.IsLoaded(); });
     engine->RunFrame();
@@ -99,7 +99,7 @@ TEST_F(AdsThreadTest, AnEngineEndingMidShowJoinsTheThreadAndTheNextEngineStartsA
     engine->RunFor(1.1);
     video->Show();
     engine->RunFor(0.5);
-    Start(RuntimePlatform::Android);  // the first engine goes with the show under way
+    Start(Platform::Android);  // the first engine goes with the show under way
     EXPECT_EQ(events.load(), 1);
     EXPECT_DOUBLE_EQ(AdsSimulator::adDuration(), 2.0);
     EXPECT_FALSE(video->IsShowing());

@@ -17,7 +17,7 @@ protected:
     };
     VideoAds::ResultCallback Recorder() {
         return [this](ShowResult r) {
-            results.push_back({r, engine->frameCount(), std::this_thread::get_id() == mainId});
+            results.push_back({r, engine->frame(), std::this_thread::get_id() == mainId});
         };
     }
     std::vector<Result> results;
@@ -52,7 +52,7 @@ TEST_F(VideoAdsTest, ByDefaultNothingIsReadyAndAShowFailsAtTheNextTick) {
 TEST_F(VideoAdsTest, TheResultArrivesOnTheMainThreadWhenTheAdEnds) {
     const ShowResult table[] = {ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed};
     for (const ShowResult wanted : table) {
-        Start(RuntimePlatform::Android);
+        Start(Platform::Android);
         results.clear();
         VideoAds::Initialize("1234567", true);
         AdsSimulator::SetVideoAdsReady(true);
@@ -73,7 +73,7 @@ TEST_F(VideoAdsTest, TheResultArrivesOnTheMainThreadWhenTheAdEnds) {
 TEST_F(VideoAdsTest, APausedGameStillEndsTheAdAfterItsDuration) {
     VideoAds::Initialize("1234567", false);
     AdsSimulator::SetVideoAdsReady(true);
-    engine->SetTimeScale(0.000001f);
+    engine->SetScale(0.000001f);
     VideoAds::Show("rewardedVideo", Recorder());
     engine->RunFrames(121);
     ASSERT_EQ(results.size(), 1u);
@@ -90,7 +90,7 @@ TEST_F(VideoAdsTest, AnEmptyPlacementIsTheDefaultOne) {
 }
 
 TEST_F(VideoAdsTest, OffAndroidThePackageIsUnsupportedAndStaysUninitialised) {
-    Start(RuntimePlatform::Desktop);
+    Start(Platform::Desktop);
     EXPECT_FALSE(VideoAds::isSupported());
     VideoAds::Initialize("1234567", false);
     AdsSimulator::SetVideoAdsReady(true);
@@ -101,7 +101,7 @@ TEST_F(VideoAdsTest, OffAndroidThePackageIsUnsupportedAndStaysUninitialised) {
 TEST_F(VideoAdsTest, ACallbackThatDereferencesAnEmptyReferenceIsStoppedAtTheBoundary) {
     VideoAds::Initialize("1234567", false);
     AdsSimulator::SetVideoAdsReady(true);
-    Ref<GameObject> gone;
+    Ref<SceneObject> gone;
     VideoAds::Show("rewardedVideo", [&](ShowResult) { gone->SetActive(true); });
     engine->RunFor(2.1);
     bool reported = false;

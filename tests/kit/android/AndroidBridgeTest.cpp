@@ -37,7 +37,7 @@ TEST_F(AndroidBridgeTest, EachFailingStepOfTheChainEndsItWithNothingAndReleasesE
 }
 
 TEST_F(AndroidBridgeTest, OffAndroidEveryCallFails) {
-    Start(RuntimePlatform::Desktop);
+    Start(Platform::Desktop);
     EXPECT_FALSE(AndroidBridge::IsAndroid());
     JavaClass player(AndroidBridge::kPlayerClass);
     EXPECT_TRUE(player.IsNull());
@@ -89,7 +89,7 @@ TEST_F(AndroidBridgeTest, EveryCopyOfAHandleIsOneMoreReference) {
 }
 
 TEST_F(AndroidBridgeTest, ANativeMessageIsDeliveredAtTheNextFrameNotAtOnce) {
-    GameObject* go = engine->CreateGameObject("Gateway");
+    SceneObject* go = engine->CreateObject("Gateway");
     auto* rx = go->AddComponent<NativeReceiver>();
     engine->RunFrame();
     AndroidBridge::SendNativeMessage("Gateway", "OnPaySuccess", "remove_ads");
@@ -101,7 +101,7 @@ TEST_F(AndroidBridgeTest, ANativeMessageIsDeliveredAtTheNextFrameNotAtOnce) {
 }
 
 TEST_F(AndroidBridgeTest, ANativeMessageToAMissingOrHiddenObjectIsAWarning) {
-    GameObject* go = engine->CreateGameObject("Gateway");
+    SceneObject* go = engine->CreateObject("Gateway");
     auto* rx = go->AddComponent<NativeReceiver>();
     go->SetActive(false);
     AndroidBridge::SendNativeMessage("Gateway", "InitDone");
@@ -117,7 +117,7 @@ TEST_F(AndroidBridgeTest, EachEngineStartsWithAnEmptyToastLogAndNoFailures) {
     AndroidBridge::WaitForUiThread();
     AndroidBridge::SetFailingCall("*");
     EXPECT_EQ(AndroidBridge::toasts().size(), 1u);
-    Start(RuntimePlatform::Android);
+    Start(Platform::Android);
     EXPECT_TRUE(AndroidBridge::toasts().empty());
     EXPECT_EQ(PackageName(), std::optional<std::string>("com.furrow.farming"));
     EXPECT_EQ(AndroidBridge::failedCalls(), 0);

@@ -20,7 +20,7 @@ public:
     void OnPaySuccess(const std::string& id) { Note("pay " + id); }
     void InitDone() { Note("init"); }
     void Note(const std::string& what) {
-        got.push_back(what + " @" + std::to_string(Time::frameCount()));
+        got.push_back(what + " @" + std::to_string(Time::Frame()));
         onMain = onMain && std::this_thread::get_id() == mainId;
     }
     static void Register(Registry& r) {
@@ -56,13 +56,13 @@ protected:
         RegisterAndroidTypes(Registry::Global());
         NativeReceiver::Register(Registry::Global());
         baseline = AndroidBridge::liveHandles();
-        Start(RuntimePlatform::Android);
+        Start(Platform::Android);
     }
     void TearDown() override {
         engine.reset();
         EXPECT_EQ(AndroidBridge::liveHandles(), baseline) << "a bridge handle was not released";
     }
-    void Start(RuntimePlatform platform) {
+    void Start(Platform platform) {
         engine.reset();
         EngineConfig cfg;
         cfg.assetsDir = FURROW_SOURCE_DIR "/assets";

@@ -19,13 +19,13 @@ TEST_F(AndroidThreadTest, ToastsArePostedInOrderAndTracedOnTheMainThreadByTheNex
     engine->trace().Subscribe([&](const TraceEvent& e) {
         if (e.kind == TraceKind::Toast)
             traced.push_back(
-                {std::string(e.subject), engine->frameCount(), std::this_thread::get_id() == mainId});
+                {std::string(e.subject), engine->frame(), std::this_thread::get_id() == mainId});
     });
     engine->RunFrame();
     ShowLongToast("first");
     ShowLongToast("");
     ShowLongToast("third");
-    const std::uint64_t postedIn = engine->frameCount();
+    const std::uint64_t postedIn = engine->frame();
     engine->RunFrame();  // the frame's end waits for the UI thread
     EXPECT_EQ(AndroidBridge::toasts(), (std::vector<ToastRecord>{{"first", 1}, {"", 1}, {"third", 1}}));
     EXPECT_TRUE(traced.empty());  // the trace hears of them on the main thread, a frame later
@@ -73,7 +73,7 @@ TEST_F(AndroidThreadTest, AFailingBridgeCallStillReleasesItsHandles) {
                              "show",
                              "*"};
     for (const char* member : members) {
-        Start(RuntimePlatform::Android);
+        Start(Platform::Android);
         AndroidBridge::SetFailingCall(member);
         ShowLongToast("never");
         engine->RunFrames(2);
@@ -93,7 +93,7 @@ TEST_F(AndroidThreadTest, AToastMadeOffTheUiThreadFails) {
 }
 
 TEST_F(AndroidThreadTest, ANativeMessageFromAnotherThreadArrivesOnTheMainThreadAtTheNextFrame) {
-    GameObject* go = engine->CreateGameObject("Gateway");
+    SceneObject* go = engine->CreateObject("Gateway");
     auto* rx = go->AddComponent<NativeReceiver>();
     EXPECT_TRUE(AndroidBridge::IsAndroid());  // the bridge starts on the main thread
     engine->RunFrame();

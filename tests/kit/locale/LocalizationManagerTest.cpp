@@ -73,7 +73,7 @@ TEST_F(LocalizationManagerTest, SettingTheLanguageRelabelsTheLoadedTextsInactive
     EXPECT_TRUE(LocalizationManager::SetCurrentLanguage("Spanish"));
     EXPECT_EQ(TextOf("Menu/PlayLabel"), "Jugar");
     EXPECT_EQ(TextOf("Menu/QuitLabel"), "Salir");
-    EXPECT_EQ(PlayerPrefs::GetString(LocalizationManager::kLanguageKey), "Spanish");
+    EXPECT_EQ(KeyStore::GetText(LocalizationManager::kLanguageKey), "Spanish");
 }
 
 TEST_F(LocalizationManagerTest, TheChoiceHoldsInANewEngineOnTheSameSaveFile) {
@@ -95,7 +95,7 @@ TEST_F(LocalizationManagerTest, AnUnknownLanguageChangesNothing) {
 
 TEST_F(LocalizationManagerTest, ASavedNameTheTableNoLongerHasFallsBackToTheDefault) {
     Start(kFixtures / "locale");
-    PlayerPrefs::SetString(LocalizationManager::kLanguageKey, "Urdu");
+    KeyStore::SetText(LocalizationManager::kLanguageKey, "Urdu");
     EXPECT_EQ(LocalizationManager::currentLanguage(), "English");
 }
 
@@ -116,7 +116,7 @@ TEST_F(LocalizationManagerTest, MissingTranslationsFallBackToTheDefaultLanguageT
 TEST_F(LocalizationManagerTest, ATermSetLaterIsShownAtOnce) {
     Start(kFixtures / "locale");
     ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("Spanish"));
-    GameObject* go = engine->CreateGameObject("Label");
+    SceneObject* go = engine->CreateObject("Label");
     auto* text = go->AddComponent<Text>();
     auto* lt = go->AddComponent<LocalizedText>();
     EXPECT_EQ(text->text, "");

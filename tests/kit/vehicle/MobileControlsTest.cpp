@@ -24,7 +24,7 @@ public:
         calls.push_back("start");
         sawWheelShown = m.steeringWheel->activeSelf();
         if (hideDriving) {
-            for (GameObject* g :
+            for (SceneObject* g :
                  {m.gasButton.get(), m.leftButton.get(), m.rightButton.get(), m.brakeButton.get()})
                 g->SetActive(false);
         }
@@ -35,7 +35,7 @@ public:
     }
     void AfterChangeView() override {
         calls.push_back("view");
-        if (auto* cam = FindObjectOfType<FollowCamera>()) viewSeen = cam->view;
+        if (auto* cam = FindAnyOfType<FollowCamera>()) viewSeen = cam->view;
     }
 };
 
@@ -194,7 +194,7 @@ TEST_F(MobileControlsTest, FollowCameraSettlesBehindAndAboveTheVehicle) {
 
 TEST_F(MobileControlsTest, SmoothFollowMovesOnlyOnceSwitchedOn) {
     OpenControls();
-    GameObject* intro = Find("Intro");
+    SceneObject* intro = Find("Intro");
     engine.RunFor(1.0);
     EXPECT_EQ(intro->transform()->position(), Vector3(50, 20, 50));
     intro->GetComponent<SmoothFollow>()->SetEnabled(true);
@@ -218,7 +218,7 @@ TEST_F(MobileControlsTest, DashboardShowsItsVehicleAndCanBeRebound) {
     EXPECT_EQ(gearText->text, std::to_string(car->currentGear + 1));
     controls->GasUp();
 
-    GameObject* other = engine.CreateGameObject("Other");
+    SceneObject* other = engine.CreateObject("Other");
     other->AddComponent<Rigidbody>()->isKinematic = true;
     auto* v = other->AddComponent<VehicleController>();
     v->direction = -1;

@@ -43,10 +43,10 @@ protected:
         car = Comp<VehicleController>("Car");
         ASSERT_NE(car, nullptr);
     }
-    GameObject* Find(const std::string& path) const { return engine.FindByPath(path); }
+    SceneObject* Find(const std::string& path) const { return engine.FindByPath(path); }
     template <class T>
     T* Comp(const std::string& path) const {
-        GameObject* g = Find(path);
+        SceneObject* g = Find(path);
         return g == nullptr ? nullptr : g->GetComponent<T>();
     }
     int NoteCount(const std::string& detail) const {

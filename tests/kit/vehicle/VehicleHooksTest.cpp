@@ -40,7 +40,7 @@ public:
     }
     void AfterChangeView() override {
         calls.push_back("AfterChangeView");
-        if (auto* cam = FindObjectOfType<FollowCamera>()) viewSeen = cam->view;
+        if (auto* cam = FindAnyOfType<FollowCamera>()) viewSeen = cam->view;
     }
 };
 
@@ -96,13 +96,13 @@ TEST_F(VehicleHooksTest, EachSkippedEffectStepIsSkippedAloneAndDrivingIsUnchange
 TEST_F(VehicleHooksTest, SkippingEverythingLeavesNoEffectButTheSameDrive) {
     DriveIntoTheWall();
     const int gearPlain = car->currentGear;
-    const int framesPlain = static_cast<int>(engine.frameCount());
+    const int framesPlain = static_cast<int>(engine.frame());
     hooks.skip = {std::begin(kAll), std::end(kAll)};
     VehicleHooks::Install(&hooks);
     notes.clear();
-    const auto start = engine.frameCount();
+    const auto start = engine.frame();
     DriveIntoTheWall();
-    EXPECT_EQ(static_cast<int>(engine.frameCount() - start), framesPlain);  // crashed on the same frame
+    EXPECT_EQ(static_cast<int>(engine.frame() - start), framesPlain);  // crashed on the same frame
     EXPECT_EQ(car->currentGear, gearPlain);
     EXPECT_EQ(car->damageCount, 1);
     EXPECT_EQ(NoteCount("mesh damage"), 1);

@@ -52,12 +52,12 @@ protected:
 
     // A path of markers at the given points and a mover on it, listened to.
     WaypointMover* Make(std::vector<Vector3> points, PathLoop loop = PathLoop::Once, float speed = 5) {
-        GameObject* pathGo = engine->CreateGameObject("Path");
+        SceneObject* pathGo = engine->CreateObject("Path");
         for (std::size_t i = 0; i < points.size(); ++i) {
-            GameObject* w = engine->CreateGameObject("W" + std::to_string(i), pathGo);
+            SceneObject* w = engine->CreateObject("W" + std::to_string(i), pathGo);
             w->transform()->SetPosition(points[i]);
         }
-        GameObject* figure = engine->CreateGameObject("Figure");
+        SceneObject* figure = engine->CreateObject("Figure");
         auto* m = figure->AddComponent<WaypointMover>();
         m->path = pathGo->AddComponent<WaypointPath>();
         m->loopType = loop;
@@ -188,7 +188,7 @@ TEST_F(WaypointMoverTest, SpeedZeroHoldsStillAndTheChangeIsAnnouncedBeforeItAppl
 TEST_F(WaypointMoverTest, MovesOnScaledTime) {
     WaypointMover* m = Make({{0, 0, 0}, {100, 0, 0}});
     m->StartMove();
-    engine->SetTimeScale(0.000001f);
+    engine->SetScale(0.000001f);
     engine->RunFrames(600);
     EXPECT_LT(m->transform()->position().x, 0.001f);
 }
@@ -250,7 +250,7 @@ TEST(WaypointMoverCueTest, SettingOffIsAWalkCueAndHoldingIsAnIdleCue) {
 class RecordingHooks : public WaypointMoverHooks {
 public:
     void OnMoverStart(WaypointMover& m) override {
-        seen.push_back("start " + m.gameObject()->name);
+        seen.push_back("start " + m.sceneObject()->name);
         if (!m.animator) m.animator = m.GetComponentInChildren<Animator>();
     }
     void OnMoverEvent(WaypointMover& m, const MoverEventArgs& a) override {
@@ -267,7 +267,7 @@ TEST_F(WaypointMoverTest, HooksHearTheStartBeforeAMoveOnStartAndDriveTheAnimator
     WaypointMover::SetHooks(&hooks);
     const auto result = engine->LoadSceneNow("WaypointScene");
     ASSERT_FALSE(result.has_value()) << result->message;
-    engine->RunFrame();  // Start
+    engine->RunFrame();  // OnStart
     engine->RunFor(2.5);
     WaypointMover::SetHooks(nullptr);
     auto* mover = engine->FindByPath("Farmer")->GetComponent<WaypointMover>();
@@ -275,7 +275,7 @@ TEST_F(WaypointMoverTest, HooksHearTheStartBeforeAMoveOnStartAndDriveTheAnimator
     EXPECT_EQ(hooks.seen, (std::vector<std::string>{"start Farmer", "started", "reached", "waiting"}));
     ASSERT_TRUE(mover->animator);
     EXPECT_EQ(mover->animator->currentState(), "idle");
-    EXPECT_EQ(mover->animator->gameObject()->name, "Model");
+    EXPECT_EQ(mover->animator->sceneObject()->name, "Model");
 }
 
 }  // namespace
