@@ -83,8 +83,6 @@ const std::pair<const char*, const char*> kButtonHandlers[] = {
 
 // Button handlers that no scene binds, each with its reason.
 const std::map<std::pair<std::string, std::string>, std::string> kUnbound = {
-    {{"LandChecker", "noCashDlg"}, "the seed dialog declines through noCash; the older path is the fuel station's"},
-    {{"LandChecker", "backnewBtnFtn"}, "as noCashDlg: the older no-cash path of the seed dialog"},
     {{"sellwheatGuide", "toShopArrowsFtn"}, "the ninth level goes from the trolley straight to the store"},
     {{"waterSprayTexChange", "removeSprayTex"}, "the sprayed field is replaced by its whole texture instead"},
 };
