@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <functional>
 #include <ostream>
+#include <regex>
 #include <thread>
 
 #include "engine/core/Engine.hpp"
@@ -16,6 +18,8 @@
 #include "engine/core/Transform.hpp"
 #include "engine/store/KeyStore.hpp"
 #include "engine/store/Store.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Image.hpp"
@@ -70,6 +74,31 @@ Outcome CallBackend(const Command& c, const Fn& fn, Arg arg, const char* what) {
     if (!fn) return Unavailable(c, what);
     fn(arg);
     return Outcome::Ok();
+}
+
+// Rounded to 0.01 for reading: "(3.1, 0, 12.4)".
+std::string Rounded(double v) { return ScriptText::Number(std::round(v * 100) / 100 + 0.0); }
+std::string VectorText(std::initializer_list<double> vs) {
+    std::string s = "(";
+    for (double v : vs) s += (s.size() > 1 ? ", " : "") + Rounded(v);
+    return s + ")";
+}
+
+// The difference of two angles in degrees, in [-180, 180].
+double AngleDifference(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+// The number a text starts with ("75%", " 5000"), if it starts with one.
+std::optional<double> LeadingNumber(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '+')) t.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end == t.data()) return std::nullopt;
+    return v;
 }
 
 std::string TimesText(const std::vector<std::string>& items, const char* noun) {
@@ -177,6 +206,18 @@ Outcome ScriptRunner::Run(const Command& c) {
             Frame();
             engine_.input().ReleaseKey(kBackKey);
             Frame();
+            break;
+        case K::BackPress:
+            engine_.input().PressKey(kBackKey);
+            Frame();
+            break;
+        case K::BackRelease:
+            engine_.input().ReleaseKey(kBackKey);
+            Frame();
+            break;
+        case K::Mark:
+            mark_ = {engine_.logLines().size(), recorder_.toasts().size(), engine_.openedUrls().size(),
+                     recorder_.clicks(), recorder_.notes()};
             break;
         case K::Tilt:
             engine_.input().SetAcceleration(c.x, c.y, c.z);
@@ -525,11 +566,11 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
         }
         case K::Note:
         case K::NoteCount: {
-            const std::string want = c.name + " " + c.text;
-            const auto& all = recorder_.notes();
-            const auto n = static_cast<float>(std::count(all.begin(), all.end(), want));
+            const auto n = static_cast<float>(recorder_.NoteCount(c.name + " " + c.text));
             if (c.kind == K::NoteCount) return Holds(c.number.Holds(n), ScriptText::Number(n));
-            return Holds(n > 0, TimesText(all, "notes"));
+            std::vector<std::string> seen;
+            for (const auto& [note, count] : recorder_.notes()) seen.push_back(note);
+            return Holds(n > 0, TimesText(seen, "notes"));
         }
         case K::Url: {
             const auto& all = engine_.openedUrls();
@@ -561,8 +602,156 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             const auto n = recorder_.clicks();
             return Holds(c.number.Holds(static_cast<double>(n)), std::to_string(n));
         }
+        case K::Exists: {
+            auto found = Find(c.selector);
+            return Holds(found.object != nullptr, found.object ? found.object->Path() : found.missing);
+        }
+        case K::Position: {
+            if (auto u = object(go)) return *u;
+            const Vector3 p = go->transform()->position();
+            const Vector3 want(static_cast<float>(c.values[0]), static_cast<float>(c.values[1]),
+                               static_cast<float>(c.values[2]));
+            return Holds(Vector3::Distance(p, want) <= c.number.tolerance, VectorText({p.x, p.y, p.z}));
+        }
+        case K::Angles: {
+            if (auto u = object(go)) return *u;
+            const Vector3 a = go->transform()->eulerAngles();
+            const double d = std::max({std::fabs(AngleDifference(a.x, c.values[0])),
+                                       std::fabs(AngleDifference(a.y, c.values[1])),
+                                       std::fabs(AngleDifference(a.z, c.values[2]))});
+            return Holds(d <= c.number.tolerance, VectorText({a.x, a.y, a.z}));
+        }
+        case K::Distance: {
+            if (auto u = object(go)) return *u;
+            auto other = Find(c.other);
+            if (other.object == nullptr) return Unknown(other.missing);
+            const double d =
+                Vector3::Distance(go->transform()->position(), other.object->transform()->position());
+            return Holds(c.number.Holds(d), Rounded(d));
+        }
+        case K::Enabled: {
+            std::string missing;
+            Component* comp = NamedComponent(c.selector, &missing);
+            if (comp == nullptr) return Unknown(missing);
+            const bool shown = comp->sceneObject()->activeInHierarchy();
+            const std::string what = comp->enabled() ? "enabled" : "disabled";
+            return Holds(comp->enabled() && shown, shown ? what : what + " on hidden " + comp->sceneObject()->Path());
+        }
+        case K::TextContains:
+        case K::TextMatches:
+        case K::TextNumber: {
+            if (auto u = object(go)) return *u;
+            auto* t = OnOrUnder<Text>(go);
+            if (t == nullptr) return Unknown("no text on " + go->Path());
+            const std::string got = ScriptText::Quote(t->text);
+            if (c.kind == K::TextContains) return Holds(t->text.find(c.text) != std::string::npos, got);
+            if (c.kind == K::TextMatches)
+                return Holds(std::regex_search(t->text, std::regex(c.text, std::regex::ECMAScript)), got);
+            const auto n = LeadingNumber(t->text);
+            if (!n) return Unknown(got + ", no number");
+            return Holds(c.number.Holds(*n), got);
+        }
+        case K::Colour:
+        case K::Alpha: {
+            if (auto u = object(go)) return *u;
+            auto* img = OnOrUnder<Image>(go);
+            if (img == nullptr) return Unknown("no image on " + go->Path());
+            const Color k = img->color;
+            if (c.kind == K::Alpha) return Holds(c.number.Holds(k.a), Rounded(k.a));
+            const double d = std::max({std::fabs(k.r - c.values[0]), std::fabs(k.g - c.values[1]),
+                                       std::fabs(k.b - c.values[2]), std::fabs(k.a - c.values[3])});
+            return Holds(d <= c.number.tolerance, VectorText({k.r, k.g, k.b, k.a}));
+        }
+        case K::Texture: {
+            if (auto u = object(go)) return *u;
+            auto* r = OnOrUnder<Renderer>(go);
+            if (r == nullptr) return Unknown("no renderer on " + go->Path());
+            const Material* m = r->sharedMaterial.get();
+            if (m == nullptr) return Unknown("no material on " + go->Path());
+            const Texture* tex = m->mainTexture.get();
+            if (tex == nullptr) return Holds(false, "no texture");
+            return Holds(tex->name == c.text, ScriptText::Quote(tex->name));
+        }
+        case K::AudioPlaying:
+        case K::Pitch:
+        case K::SourceVolume: {
+            if (auto u = object(go)) return *u;
+            auto* a = OnOrUnder<AudioSource>(go);
+            if (a == nullptr) return Unknown("no audio source on " + go->Path());
+            if (c.kind == K::AudioPlaying) return Holds(a->isPlaying(), a->isPlaying() ? "playing" : "not playing");
+            const double v = c.kind == K::Pitch ? a->pitch : a->volume();
+            return Holds(c.number.Holds(v), Rounded(v));
+        }
+        case K::ClickVolume: {
+            if (recorder_.clicks() == 0) return Unknown("no click");
+            const double v = recorder_.lastClickVolume();
+            return Holds(c.number.Holds(v), Rounded(v));
+        }
+        case K::Count:
+            return Count(c);
     }
     return Unknown("?");
+}
+
+ScriptRunner::Evaluation ScriptRunner::Count(const Condition& c) const {
+    using C = Condition::Counted;
+    std::uint64_t n = 0;
+    switch (c.counted) {
+        case C::Log: {
+            const auto& lines = engine_.logLines();
+            n = static_cast<std::uint64_t>(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(mark_.logs),
+                                                         lines.end(),
+                                                         [&](const LogLine& l) { return l.text == c.text; }));
+            break;
+        }
+        case C::Toast: {
+            const auto& all = recorder_.toasts();
+            n = static_cast<std::uint64_t>(
+                std::count(all.begin() + static_cast<std::ptrdiff_t>(mark_.toasts), all.end(), c.text));
+            break;
+        }
+        case C::Url: {
+            const auto& all = engine_.openedUrls();
+            n = static_cast<std::uint64_t>(
+                std::count(all.begin() + static_cast<std::ptrdiff_t>(mark_.urls), all.end(), c.text));
+            break;
+        }
+        case C::Click:
+            n = recorder_.clicks() - mark_.clicks;
+            break;
+        case C::Note: {
+            const std::string key = c.name + " " + c.text;
+            const auto before = mark_.notes.find(key);
+            n = recorder_.NoteCount(key) - (before == mark_.notes.end() ? 0 : before->second);
+            break;
+        }
+    }
+    return Holds(c.number.Holds(static_cast<double>(n)), std::to_string(n));
+}
+
+Component* ScriptRunner::NamedComponent(const Selector& s, std::string* missing) const {
+    if (s.kind == Selector::Kind::Path) {
+        // PATH:Type
+        const std::size_t colon = s.first.rfind(':');
+        Selector path = s;
+        path.first = s.first.substr(0, colon);
+        const std::string type = s.first.substr(colon + 1);
+        auto found = Find(path);
+        if (found.object == nullptr) {
+            *missing = found.missing;
+            return nullptr;
+        }
+        for (const auto& comp : found.object->components()) {
+            if (!comp->destroying() && comp->typeInfo() != nullptr && comp->typeInfo()->name == type)
+                return comp.get();
+        }
+        *missing = "no " + type + " on " + found.object->Path();
+        return nullptr;
+    }
+    auto found = Find(s);
+    if (found.component == nullptr)
+        *missing = found.object == nullptr ? found.missing : s.Text() + " names an object, not a component";
+    return found.component;
 }
 
 // ------------------------------------------------------------------------------------------- print

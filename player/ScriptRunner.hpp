@@ -89,6 +89,17 @@ private:
     double unscaledAtWallStart_ = 0;
     bool paced_ = false;
 
+    // Where `count` counts from: the sizes of the records at the last `mark`.
+    struct Mark {
+        std::size_t logs = 0, toasts = 0, urls = 0;
+        std::uint64_t clicks = 0;
+        TraceRecorder::NoteCounts notes;
+    };
+    Mark mark_;
+    Evaluation Count(const Condition& c) const;
+    // The component an `enabled` condition names, or why there is none.
+    Component* NamedComponent(const Selector& s, std::string* missing) const;
+
     // Log texts that an `expect log` or `wait-until log` found; the script line of every log line so far.
     std::set<std::string, std::less<>> namedLogs_;
     std::vector<int> logLineOf_;
