@@ -88,6 +88,19 @@ TEST_F(PlayerTest, EachScriptGetsAFreshStoreThatIsRemovedAfterwards) {
     EXPECT_EQ(Play("open PlayerFixture\nexpect key v_Cash absent\n").exitCode, 0);
 }
 
+TEST_F(PlayerTest, ALaterAssetFolderReplacesOneFileOfTheMainOne) {
+    // A two-line catalogue in place of the real one, the rest of the assets unchanged.
+    PlayerOptions o = Options();
+    o.extraAssetDirs.emplace_back(std::filesystem::path(FURROW_SOURCE_DIR) / "tests/fixtures/player-catalogue");
+    const std::string script =
+        "launch\nwait-until scene 1MainMenu timeout 4\nexpect count log \"contents has error.\" = 2\n"
+        "expect log \"contents has error.\"\n";
+    const PlayResult r = Player::PlayText("c.play", script, o, out);
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    const PlayResult plain = Player::PlayText("c.play", script, Options(), out);
+    EXPECT_EQ(plain.message, "c.play:3: expected count log \"contents has error.\" = 2, got 0");
+}
+
 TEST(TempFile, IsFreshAndGoesWithItsSideFiles) {
     std::filesystem::path kept;
     {
