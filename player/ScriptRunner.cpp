@@ -323,7 +323,7 @@ Outcome ScriptRunner::WaitUntil(const Command& c) {
         if (!engine_.quitRequested()) Frame();
         e = Evaluate(c.condition);
         if (e.result == Result::Holds) {
-            if (c.condition.kind == Condition::Kind::Log) namedLogs_.insert(c.condition.text);
+            NoteNamedLog(c.condition);
             return Outcome::Ok();
         }
     } while (!engine_.quitRequested() && !ClockPassed(t0, u0, c.timeout));
@@ -480,9 +480,15 @@ Outcome ScriptRunner::Expect(const Command& c, bool negate) {
     if (e.result == Result::Unknown)
         return Outcome::Failed((negate ? "not " : "") + c.condition.Text(), e.got);
     const bool holds = e.result == Result::Holds;
-    if (holds && !negate && c.condition.kind == Condition::Kind::Log) namedLogs_.insert(c.condition.text);
+    if (holds && !negate) NoteNamedLog(c.condition);
     if (holds == negate) return Outcome::Failed((negate ? "not " : "") + c.condition.Text(), e.got);
     return Outcome::Ok();
+}
+
+void ScriptRunner::NoteNamedLog(const Condition& c) {
+    // A count that cannot be 0 has seen the line too.
+    const bool counted = c.kind == Condition::Kind::Count && c.counted == Condition::Counted::Log && !c.number.Holds(0);
+    if (c.kind == Condition::Kind::Log || counted) namedLogs_.insert(c.text);
 }
 
 ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
@@ -494,6 +500,13 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
         return std::nullopt;
     };
     SceneObject* go = nullptr;
+    // The component of type T on or under the selected object, or what was found instead.
+    auto on = [&]<class T>(T*& found, const char* noun) -> std::optional<Evaluation> {
+        if (auto u = object(go)) return u;
+        found = OnOrUnder<T>(go);
+        if (found == nullptr) return Unknown(std::string("no ") + noun + " on " + go->Path());
+        return std::nullopt;
+    };
     switch (c.kind) {
         case K::Shown:
         case K::Hidden: {
@@ -536,15 +549,13 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             return Holds(!v, v ? ValueText(*v) : "absent");
         }
         case K::Text: {
-            if (auto u = object(go)) return *u;
-            auto* t = OnOrUnder<Text>(go);
-            if (t == nullptr) return Unknown("no text on " + go->Path());
+            Text* t = nullptr;
+            if (auto u = on(t, "text")) return *u;
             return Holds(t->text == c.text, ScriptText::Quote(t->text));
         }
         case K::Fill: {
-            if (auto u = object(go)) return *u;
-            auto* img = OnOrUnder<Image>(go);
-            if (img == nullptr) return Unknown("no image on " + go->Path());
+            Image* img = nullptr;
+            if (auto u = on(img, "image")) return *u;
             return Holds(c.number.Holds(img->fillAmount()), ScriptText::Number(img->fillAmount()));
         }
         case K::TimeScale:
@@ -640,9 +651,8 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
         case K::TextContains:
         case K::TextMatches:
         case K::TextNumber: {
-            if (auto u = object(go)) return *u;
-            auto* t = OnOrUnder<Text>(go);
-            if (t == nullptr) return Unknown("no text on " + go->Path());
+            Text* t = nullptr;
+            if (auto u = on(t, "text")) return *u;
             const std::string got = ScriptText::Quote(t->text);
             if (c.kind == K::TextContains) return Holds(t->text.find(c.text) != std::string::npos, got);
             if (c.kind == K::TextMatches)
@@ -653,9 +663,8 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
         }
         case K::Colour:
         case K::Alpha: {
-            if (auto u = object(go)) return *u;
-            auto* img = OnOrUnder<Image>(go);
-            if (img == nullptr) return Unknown("no image on " + go->Path());
+            Image* img = nullptr;
+            if (auto u = on(img, "image")) return *u;
             const Color k = img->color;
             if (c.kind == K::Alpha) return Holds(c.number.Holds(k.a), Rounded(k.a));
             const double d = std::max({std::fabs(k.r - c.values[0]), std::fabs(k.g - c.values[1]),
@@ -663,9 +672,8 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             return Holds(d <= c.number.tolerance, VectorText({k.r, k.g, k.b, k.a}));
         }
         case K::Texture: {
-            if (auto u = object(go)) return *u;
-            auto* r = OnOrUnder<Renderer>(go);
-            if (r == nullptr) return Unknown("no renderer on " + go->Path());
+            Renderer* r = nullptr;
+            if (auto u = on(r, "renderer")) return *u;
             const Material* m = r->sharedMaterial.get();
             if (m == nullptr) return Unknown("no material on " + go->Path());
             const Texture* tex = m->mainTexture.get();
@@ -675,9 +683,8 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
         case K::AudioPlaying:
         case K::Pitch:
         case K::SourceVolume: {
-            if (auto u = object(go)) return *u;
-            auto* a = OnOrUnder<AudioSource>(go);
-            if (a == nullptr) return Unknown("no audio source on " + go->Path());
+            AudioSource* a = nullptr;
+            if (auto u = on(a, "audio source")) return *u;
             if (c.kind == K::AudioPlaying) return Holds(a->isPlaying(), a->isPlaying() ? "playing" : "not playing");
             const double v = c.kind == K::Pitch ? a->pitch : a->volume();
             return Holds(c.number.Holds(v), Rounded(v));

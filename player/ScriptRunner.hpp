@@ -74,6 +74,8 @@ private:
     SelectorResolver::Result Find(const Selector& s) const;
     std::string Stamp() const;
     void NoteLogLines(int line);
+    // A holding `log` check, or a `count log` that saw the line, excuses an error line of that text.
+    void NoteNamedLog(const Condition& c);
     // The game asked to quit: from then on commands run no frames.
     void NoteQuit();
 
