@@ -95,7 +95,9 @@ std::string Condition::Text() const {
                 case Counted::Toast:
                 case Counted::Url:
                     return std::string("count ") +
-                           (counted == Counted::Log ? "log " : counted == Counted::Toast ? "toast " : "url ") +
+                           (counted == Counted::Log     ? "log "
+                            : counted == Counted::Toast ? "toast "
+                                                        : "url ") +
                            ScriptText::Quote(text) + " " + number.Text();
             }
             return {};

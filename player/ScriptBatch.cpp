@@ -18,7 +18,8 @@ namespace {
 // The child's message crosses a pipe; its exit code is the child's own.
 PlayResult PlayInChild(const std::string& script, const ScriptBatch::PlayOne& play) {
     int fds[2];
-    if (pipe(fds) != 0) return {2, script + ": cannot start a process for the script: " + std::strerror(errno)};
+    if (pipe(fds) != 0)
+        return {2, script + ": cannot start a process for the script: " + std::strerror(errno)};
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

@@ -283,10 +283,9 @@ Condition ReadCondition(Reader& r) {
         selectorOnly(K::Exists);
     } else if (w == "enabled") {
         selectorOnly(K::Enabled);
-        if (c.selector.kind == Selector::Kind::Path && c.selector.first.find(':') == std::string::npos)
-            r.Fail("name a component: type:CLASS, field:CLASS.FIELD or PATH:TYPE, got " +
-                   ScriptText::Quote(c.selector.first));
-        if (c.selector.kind == Selector::Kind::Tag || c.selector.kind == Selector::Kind::Button)
+        const Selector::Kind k = c.selector.kind;
+        if (!(k == Selector::Kind::Type || k == Selector::Kind::Field ||
+              (k == Selector::Kind::Path && c.selector.first.find(':') != std::string::npos)))
             r.Fail("name a component: type:CLASS, field:CLASS.FIELD or PATH:TYPE, got " +
                    ScriptText::Quote(c.selector.Text()));
     } else if (w == "position" || w == "angles") {

@@ -3,23 +3,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <regex>
 #include <thread>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/store/KeyStore.hpp"
 #include "engine/store/Store.hpp"
-#include "engine/audio/AudioSource.hpp"
-#include "engine/render/Renderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Image.hpp"
@@ -99,6 +99,13 @@ std::optional<double> LeadingNumber(std::string_view t) {
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || end == t.data()) return std::nullopt;
     return v;
+}
+
+// The entries from `from` on that match.
+template <class T, class Match>
+std::uint64_t CountSince(const std::vector<T>& all, std::size_t from, Match match) {
+    const auto start = all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size()));
+    return static_cast<std::uint64_t>(std::count_if(start, all.end(), match));
 }
 
 std::string TimesText(const std::vector<std::string>& items, const char* noun) {
@@ -487,7 +494,8 @@ Outcome ScriptRunner::Expect(const Command& c, bool negate) {
 
 void ScriptRunner::NoteNamedLog(const Condition& c) {
     // A count that cannot be 0 has seen the line too.
-    const bool counted = c.kind == Condition::Kind::Count && c.counted == Condition::Counted::Log && !c.number.Holds(0);
+    const bool counted =
+        c.kind == Condition::Kind::Count && c.counted == Condition::Counted::Log && !c.number.Holds(0);
     if (c.kind == Condition::Kind::Log || counted) namedLogs_.insert(c.text);
 }
 
@@ -646,7 +654,8 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             if (comp == nullptr) return Unknown(missing);
             const bool shown = comp->sceneObject()->activeInHierarchy();
             const std::string what = comp->enabled() ? "enabled" : "disabled";
-            return Holds(comp->enabled() && shown, shown ? what : what + " on hidden " + comp->sceneObject()->Path());
+            return Holds(comp->enabled() && shown,
+                         shown ? what : what + " on hidden " + comp->sceneObject()->Path());
         }
         case K::TextContains:
         case K::TextMatches:
@@ -685,7 +694,8 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
         case K::SourceVolume: {
             AudioSource* a = nullptr;
             if (auto u = on(a, "audio source")) return *u;
-            if (c.kind == K::AudioPlaying) return Holds(a->isPlaying(), a->isPlaying() ? "playing" : "not playing");
+            if (c.kind == K::AudioPlaying)
+                return Holds(a->isPlaying(), a->isPlaying() ? "playing" : "not playing");
             const double v = c.kind == K::Pitch ? a->pitch : a->volume();
             return Holds(c.number.Holds(v), Rounded(v));
         }
@@ -704,25 +714,18 @@ ScriptRunner::Evaluation ScriptRunner::Count(const Condition& c) const {
     using C = Condition::Counted;
     std::uint64_t n = 0;
     switch (c.counted) {
-        case C::Log: {
-            const auto& lines = engine_.logLines();
-            n = static_cast<std::uint64_t>(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(mark_.logs),
-                                                         lines.end(),
-                                                         [&](const LogLine& l) { return l.text == c.text; }));
+        case C::Log:
+            n = CountSince(engine_.logLines(), mark_.logs,
+                           [&](const LogLine& l) { return l.text == c.text; });
             break;
-        }
-        case C::Toast: {
-            const auto& all = recorder_.toasts();
-            n = static_cast<std::uint64_t>(
-                std::count(all.begin() + static_cast<std::ptrdiff_t>(mark_.toasts), all.end(), c.text));
+        case C::Toast:
+            n = CountSince(recorder_.toasts(), mark_.toasts,
+                           [&](const std::string& t) { return t == c.text; });
             break;
-        }
-        case C::Url: {
-            const auto& all = engine_.openedUrls();
-            n = static_cast<std::uint64_t>(
-                std::count(all.begin() + static_cast<std::ptrdiff_t>(mark_.urls), all.end(), c.text));
+        case C::Url:
+            n = CountSince(engine_.openedUrls(), mark_.urls,
+                           [&](const std::string& u) { return u == c.text; });
             break;
-        }
         case C::Click:
             n = recorder_.clicks() - mark_.clicks;
             break;

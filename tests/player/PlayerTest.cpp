@@ -95,7 +95,8 @@ TEST_F(PlayerTest, EachScriptGetsAFreshStoreThatIsRemovedAfterwards) {
 TEST_F(PlayerTest, ALaterAssetFolderReplacesOneFileOfTheMainOne) {
     // A two-line catalogue in place of the real one, the rest of the assets unchanged.
     PlayerOptions o = Options();
-    o.extraAssetDirs.emplace_back(std::filesystem::path(FURROW_SOURCE_DIR) / "tests/fixtures/player-catalogue");
+    o.extraAssetDirs.emplace_back(std::filesystem::path(FURROW_SOURCE_DIR) /
+                                  "tests/fixtures/player-catalogue");
     const std::string script =
         "launch\nwait-until scene 1MainMenu timeout 4\nexpect count log \"contents has error.\" = 2\n";
     const PlayResult r = Player::PlayText("c.play", script, o, out);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <csignal>
@@ -35,8 +34,8 @@ TEST(ScriptBatch, EachScriptStartsFromTheProcessAsItWasBeforeTheFirst) {
     EXPECT_EQ(entries[1].result.exitCode, 1);
     EXPECT_EQ(entries[1].result.message, "b.play:3: expected shown X, got hidden");
     EXPECT_EQ(entries[2].result.exitCode, 0) << entries[2].result.message;
-    EXPECT_EQ(order, (std::vector<std::string>{"before a.play", "after a.play", "before b.play", "after b.play",
-                                               "before c.play", "after c.play"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"before a.play", "after a.play", "before b.play",
+                                               "after b.play", "before c.play", "after c.play"}));
 }
 
 TEST(ScriptBatch, AScriptWhoseGameCrashesFails) {
@@ -55,7 +54,8 @@ TEST_F(ScriptBatchPlay, RealScriptsKeepTheirOwnStoreAndOutcome) {
     PlayerOptions o = Options();
     const auto entries = ScriptBatch::Run({"set.play", "check.play"}, [&](const std::string& script) {
         return script == "set.play"
-                   ? Player::PlayText(script, "open PlayerFixture\nset v_Cash int 9\nexpect key v_Cash = 9\n", o, out)
+                   ? Player::PlayText(script, "open PlayerFixture\nset v_Cash int 9\nexpect key v_Cash = 9\n",
+                                      o, out)
                    : Player::PlayText(script, "open PlayerFixture\nexpect key v_Cash = 9\n", o, out);
     });
     ASSERT_EQ(entries.size(), 2u);

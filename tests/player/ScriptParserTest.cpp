@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect fill Bar ~= 0.5 within -1",
                 "expect: the tolerance must be a number not below 0, got \"-1\""},
         BadLine{"expect text Label \"x\"",
-                "expect: the word after the selector must be =, contains, matches, ~=, >, >=, < or <=, got \"x\""},
+                "expect: the word after the selector must be =, contains, matches, ~=, >, >=, < or <=, got "
+                "\"x\""},
         BadLine{"expect text Label matches \"(\"", "expect: bad regular expression \"(\""},
         BadLine{"expect exists", "expect: missing SELECTOR"},
         BadLine{"expect position Car = 1 2 3", "expect: the comparison must be ~=, got \"=\""},
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "expect: what to count must be log, toast, url, click or note, got \"taps\""},
         BadLine{"expect count note ads = 1",
                 "expect: the comparison must be =, ~=, >, >=, < or <=, got \"1\""},
-        BadLine{"mark now", "mark: unexpected \"now\""}, BadLine{"back-press 2", "back-press: unexpected \"2\""},
+        BadLine{"mark now", "mark: unexpected \"now\""},
+        BadLine{"back-press 2", "back-press: unexpected \"2\""},
         BadLine{"expect clicks 3", "expect: the comparison must be =, ~=, >, >=, < or <=, got \"3\""},
         BadLine{"expect-not time-scale = fast", "expect-not: expected a number after =, got \"fast\""},
         BadLine{"wait-until shown A timeout soon",
@@ -155,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "expect log \"Can not play a disabled audio source\""},
         std::pair{"expect exists HUD/PausePanel", "expect exists HUD/PausePanel"},
         std::pair{"expect-not exists tag:Player", "expect-not exists tag:Player"},
-        std::pair{"expect position Car ~= 3.1 0 +12.4 within 0.5", "expect position Car ~= 3.1 0 +12.4 within 0.5"},
+        std::pair{"expect position Car ~= 3.1 0 +12.4 within 0.5",
+                  "expect position Car ~= 3.1 0 +12.4 within 0.5"},
         std::pair{"expect distance Car Zone < 4", "expect distance Car Zone < 4"},
         std::pair{"expect angles Car ~= 0 90 0 within 1", "expect angles Car ~= 0 90 0 within 1"},
         std::pair{"expect enabled type:AudioSource", "expect enabled type:AudioSource"},
@@ -180,9 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"expect count note ads \"interstitial shown\" = 2",
                   "expect count note ads \"interstitial shown\" = 2"},
         std::pair{"mark", "mark"}, std::pair{"back-press", "back-press"},
-        std::pair{"back-release", "back-release"},
-        std::pair{"print \"keys\"", "print \"keys\""}, std::pair{"print keys", "print keys"},
-        std::pair{"print ui", "print ui"}, std::pair{"quit", "quit"}));
+        std::pair{"back-release", "back-release"}, std::pair{"print \"keys\"", "print \"keys\""},
+        std::pair{"print keys", "print keys"}, std::pair{"print ui", "print ui"}, std::pair{"quit", "quit"}));
 
 TEST(ScriptParser, BlankAndCommentLinesAreNoCommands) {
     for (const char* line : {"", "   ", "\t", "# launch", "   # tap X"}) {

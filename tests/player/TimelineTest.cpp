@@ -113,12 +113,14 @@ TEST(TimelineNotes, BriefLeavesTheVehicleKitsEffectNotesToFull) {
         bool changed;
         bool inBrief;
     };
-    for (const Case& c : {Case{"vehicle", "wheel audio on", true, false}, Case{"vehicle", "gear shift sound", true, false},
-                          Case{"ads", "interstitial shown", true, true}, Case{"anim", "body: play walk", true, true},
-                          Case{"anim", "body: play walk", false, false}}) {
+    for (const Case& c :
+         {Case{"vehicle", "wheel audio on", true, false}, Case{"vehicle", "gear shift sound", true, false},
+          Case{"ads", "interstitial shown", true, true}, Case{"anim", "body: play walk", true, true},
+          Case{"anim", "body: play walk", false, false}}) {
         const TraceEvent e{TraceKind::Note, 1, c.category, c.detail, 0, c.changed, nullptr};
         const std::string line = std::string(c.category) + " " + c.detail;
-        EXPECT_EQ(Timeline::Format(e, Timeline::Mode::Brief), c.inBrief ? std::optional(line) : std::nullopt) << line;
+        EXPECT_EQ(Timeline::Format(e, Timeline::Mode::Brief), c.inBrief ? std::optional(line) : std::nullopt)
+            << line;
         EXPECT_EQ(Timeline::Format(e, Timeline::Mode::Full), line);
     }
 }
