@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <regex>
 #include <stdexcept>
 
 #include "player/ScriptText.hpp"
+#include "player/TextPattern.hpp"
 
 namespace furrow {
 
@@ -264,13 +264,8 @@ Condition ReadCondition(Reader& r) {
             const std::string how = r.Text("the word after the selector");
             c.kind = how == "=" ? K::Text : how == "contains" ? K::TextContains : K::TextMatches;
             c.text = r.Text("TEXT");
-            if (c.kind == K::TextMatches) {
-                try {
-                    std::regex check(c.text, std::regex::ECMAScript);
-                } catch (const std::regex_error&) {
-                    r.Fail("bad regular expression " + ScriptText::Quote(c.text));
-                }
-            }
+            if (c.kind == K::TextMatches && !TextPattern::Valid(c.text))
+                r.Fail("bad regular expression " + ScriptText::Quote(c.text));
         } else {
             if (r.AtEnd() || !(r.PeekKeyword("~=") || r.PeekKeyword(">") || r.PeekKeyword(">=") ||
                                r.PeekKeyword("<") || r.PeekKeyword("<=")))

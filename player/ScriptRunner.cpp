@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
-#include <regex>
 #include <thread>
 
 #include "engine/audio/AudioSource.hpp"
@@ -28,6 +27,7 @@
 #include "player/ArrivalProbe.hpp"
 #include "player/Autopilot.hpp"
 #include "player/ScriptText.hpp"
+#include "player/TextPattern.hpp"
 #include "player/Timeline.hpp"
 
 namespace furrow {
@@ -665,7 +665,7 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             const std::string got = ScriptText::Quote(t->text);
             if (c.kind == K::TextContains) return Holds(t->text.find(c.text) != std::string::npos, got);
             if (c.kind == K::TextMatches)
-                return Holds(std::regex_search(t->text, std::regex(c.text, std::regex::ECMAScript)), got);
+                return Holds(TextPattern::Search(t->text, c.text), got);
             const auto n = LeadingNumber(t->text);
             if (!n) return Unknown(got + ", no number");
             return Holds(c.number.Holds(*n), got);
