@@ -11,6 +11,7 @@
 #include "engine/store/Store.hpp"
 #include "player/JUnitReport.hpp"
 #include "player/Player.hpp"
+#include "player/ScriptBatch.hpp"
 
 namespace {
 
@@ -69,16 +70,29 @@ int Play(const Settings& s) {
     }
     furrow::JUnitReport junit;
     int worst = 0;
-    for (const std::string& script : scripts) {
-        if (scripts.size() > 1 && o.timeline != furrow::Timeline::Mode::None)
-            std::cout << "# " << script << "\n";
-        const auto start = std::chrono::steady_clock::now();
-        const furrow::PlayResult r = furrow::Player::PlayFile(script, script, o, std::cout);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::cout.flush();
+    auto note = [&](const std::string& script, const furrow::PlayResult& r, double seconds) {
         if (!r.message.empty()) std::cerr << r.message << std::endl;
-        junit.Add(script, r, took.count());
+        junit.Add(script, r, seconds);
         worst = std::max(worst, r.exitCode);
+    };
+    auto play = [&](const std::string& script) {
+        furrow::PlayResult r = furrow::Player::PlayFile(script, script, o, std::cout);
+        std::cout.flush();
+        return r;
+    };
+    if (scripts.size() == 1) {
+        const auto start = std::chrono::steady_clock::now();
+        const furrow::PlayResult r = play(scripts.front());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        note(scripts.front(), r, took.count());
+    } else {
+        // Each script in its own process, so no static of engine, kits or game carries over.
+        auto header = [&](const std::string& script) {
+            if (o.timeline != furrow::Timeline::Mode::None) std::cout << "# " << script << "\n";
+        };
+        furrow::ScriptBatch::Run(scripts, play, header, [&](const furrow::ScriptBatch::Entry& e) {
+            note(e.script, e.result, e.seconds);
+        });
     }
     if (!s.junit.empty() && !junit.Write(s.junit)) {
         std::cerr << "furrow: cannot write " << s.junit << std::endl;

@@ -33,6 +33,12 @@ std::string Command::Text() const {
             return "tap " + sel;
         case Kind::Back:
             return "back";
+        case Kind::BackPress:
+            return "back-press";
+        case Kind::BackRelease:
+            return "back-release";
+        case Kind::Mark:
+            return "mark";
         case Kind::Tilt:
             return "tilt " + T::Number(x) + " " + T::Number(y) + " " + T::Number(z);
         case Kind::Dropdown:
@@ -94,6 +100,8 @@ bool Command::IsInput() const {
     switch (kind) {
         case Kind::Tap:
         case Kind::Back:
+        case Kind::BackPress:
+        case Kind::BackRelease:
         case Kind::Tilt:
         case Kind::Dropdown:
         case Kind::DriveTo:

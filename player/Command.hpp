@@ -21,7 +21,10 @@ struct Command {
         WaitFrames,        // wait-frames N
         WaitUntil,         // wait-until CONDITION [timeout SECONDS]
         Tap,               // tap SELECTOR
-        Back,              // back
+        Back,              // back: the back key pressed and released, a frame each
+        BackPress,         // back-press: the back key goes down, one frame
+        BackRelease,       // back-release: the back key comes up, one frame
+        Mark,              // mark: `count` conditions count from here
         Tilt,              // tilt X Y Z
         Dropdown,          // dropdown SELECTOR N
         DriveTo,           // drive to SELECTOR [speed KMH] [timeout SECONDS]

@@ -6,8 +6,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/Registry.hpp"
-#include "engine/core/Scene.hpp"
 #include "kit/ads/AdFormat.hpp"
 #include "kit/ads/AdsSimulator.hpp"
 #include "kit/ads/ShowResult.hpp"
@@ -18,22 +16,19 @@ namespace furrow {
 
 namespace {
 
-// The default current vehicle: the enabled VehicleController on an active object that started last. Starts
-// are seen after each frame, in scene order within a frame. The walk runs every frame, so it skips inactive
-// subtrees and compares registered types rather than casting.
+// The default current vehicle: the enabled VehicleController on an active object that started last. The kit
+// tells of each start as it happens, so nothing searches the scenes.
 class VehicleTracker {
 public:
-    explicit VehicleTracker(Engine& engine)
-        : engine_(engine), type_(Registry::Global().Find(std::type_index(typeid(VehicleController)))) {}
+    VehicleTracker()
+        : listening_(VehicleController::ListenToStarts([this](VehicleController& v) {
+              std::erase_if(order_, [&v](const Ref<VehicleController>& r) { return !r || r.get() == &v; });
+              order_.emplace_back(&v);
+          })) {}
+    ~VehicleTracker() { VehicleController::StopListening(listening_); }
+    VehicleTracker(const VehicleTracker&) = delete;
+    VehicleTracker& operator=(const VehicleTracker&) = delete;
 
-    void AfterFrame() {
-        if (type_ == nullptr) return;
-        for (Scene* s : {engine_.activeScene(), engine_.persistentScene()}) {
-            if (s == nullptr) continue;
-            for (const auto& root : s->roots()) Walk(*root);
-        }
-        std::erase_if(order_, [](const Ref<VehicleController>& r) { return !r; });
-    }
     VehicleController* Current() const {
         for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
             if (VehicleController* v = it->get(); v != nullptr && v->activeAndEnabled()) return v;
@@ -42,21 +37,8 @@ public:
     }
 
 private:
-    void Walk(const SceneObject& go) {
-        if (!go.activeSelf() || go.destroying()) return;
-        for (const auto& c : go.components()) {
-            if (c->typeInfo() != type_ || !c->enabled()) continue;
-            auto* v = static_cast<VehicleController*>(c.get());
-            if (!v->started()) continue;
-            if (std::find(order_.begin(), order_.end(), Ref<VehicleController>(v)) == order_.end())
-                order_.emplace_back(v);
-        }
-        for (const auto& ch : go.children()) Walk(*ch);
-    }
-
-    Engine& engine_;
-    const TypeInfo* type_;
     std::vector<Ref<VehicleController>> order_;
+    int listening_;
 };
 
 // While a driving command holds a vehicle, its own controls are off so that the mobile controls or the
@@ -82,12 +64,11 @@ private:
 
 }  // namespace
 
-PlayerBackends PlayerBackends::Defaults(Engine& engine) {
+PlayerBackends PlayerBackends::Defaults(Engine& /*engine*/) {
     PlayerBackends b;
 
-    auto tracker = std::make_shared<VehicleTracker>(engine);
+    auto tracker = std::make_shared<VehicleTracker>();
     auto hold = std::make_shared<VehicleHold>();
-    b.afterFrame = [tracker] { tracker->AfterFrame(); };
     b.currentVehicle = [tracker]() -> Component* { return tracker->Current(); };
     b.vehicleSpeed = [](Component& v) { return static_cast<VehicleController&>(v).speed(); };
     b.setVehicleInputs = [hold](Component& c, const DriveInputs& in) {

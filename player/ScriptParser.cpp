@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "player/ScriptText.hpp"
+#include "player/TextPattern.hpp"
 
 namespace furrow {
 
@@ -190,6 +191,25 @@ NumberTest ReadNumberTest(Reader& r) {
     return n;
 }
 
+// "~= X Y Z within D": the values into c.values, the tolerance into c.number.
+void ReadValues(Reader& r, Condition& c, std::initializer_list<const char*> names) {
+    r.Keyword("the comparison", {"~="});
+    for (const char* name : names) {
+        const Token& t = r.Next(name);
+        const auto v = t.quoted ? std::nullopt : ToNumber(t.text);
+        if (!v) r.Fail(std::string(name) + " must be a number, got " + Shown(t));
+        c.values.push_back(*v);
+        c.valuesText.push_back(t.text);
+    }
+    r.Keyword("the word after the values", {"within"});
+    const Token& d = r.Next("the tolerance");
+    const auto tol = d.quoted ? std::nullopt : ToNumber(d.text);
+    if (!tol || *tol < 0) r.Fail("the tolerance must be a number not below 0, got " + Shown(d));
+    c.number.op = NumberTest::Op::Near;
+    c.number.tolerance = *tol;
+    c.number.toleranceText = d.text;
+}
+
 Condition ReadCondition(Reader& r) {
     using K = Condition::Kind;
     Condition c;
@@ -239,10 +259,67 @@ Condition ReadCondition(Reader& r) {
             c.number = ReadNumberTest(r);
         }
     } else if (w == "text") {
-        c.kind = K::Text;
+        c.selector = r.Select();
+        if (r.PeekKeyword("=") || r.PeekKeyword("contains") || r.PeekKeyword("matches")) {
+            const std::string how = r.Text("the word after the selector");
+            c.kind = how == "=" ? K::Text : how == "contains" ? K::TextContains : K::TextMatches;
+            c.text = r.Text("TEXT");
+            if (c.kind == K::TextMatches && !TextPattern::Valid(c.text))
+                r.Fail("bad regular expression " + ScriptText::Quote(c.text));
+        } else {
+            if (r.AtEnd() || !(r.PeekKeyword("~=") || r.PeekKeyword(">") || r.PeekKeyword(">=") ||
+                               r.PeekKeyword("<") || r.PeekKeyword("<=")))
+                r.Fail("the word after the selector must be =, contains, matches, ~=, >, >=, < or <=, got " +
+                       (r.AtEnd() ? std::string("nothing") : Shown(r.Peek())));
+            c.kind = K::TextNumber;
+            c.number = ReadNumberTest(r);
+        }
+    } else if (w == "exists") {
+        selectorOnly(K::Exists);
+    } else if (w == "enabled") {
+        selectorOnly(K::Enabled);
+        const Selector::Kind k = c.selector.kind;
+        if (!(k == Selector::Kind::Type || k == Selector::Kind::Field ||
+              (k == Selector::Kind::Path && c.selector.first.find(':') != std::string::npos)))
+            r.Fail("name a component: type:CLASS, field:CLASS.FIELD or PATH:TYPE, got " +
+                   ScriptText::Quote(c.selector.Text()));
+    } else if (w == "position" || w == "angles") {
+        c.kind = w == "position" ? K::Position : K::Angles;
+        c.selector = r.Select();
+        ReadValues(r, c, {"X", "Y", "Z"});
+    } else if (w == "colour") {
+        c.kind = K::Colour;
+        c.selector = r.Select();
+        ReadValues(r, c, {"R", "G", "B", "A"});
+    } else if (w == "distance") {
+        c.kind = K::Distance;
+        c.selector = r.Select();
+        c.other = r.Select();
+        c.number = ReadNumberTest(r);
+    } else if (w == "alpha" || w == "pitch" || w == "source-volume") {
+        c.kind = w == "alpha" ? K::Alpha : w == "pitch" ? K::Pitch : K::SourceVolume;
+        c.selector = r.Select();
+        c.number = ReadNumberTest(r);
+    } else if (w == "texture") {
+        c.kind = K::Texture;
         c.selector = r.Select();
         r.Keyword("the word after the selector", {"="});
-        c.text = r.Text("TEXT");
+        c.text = r.Text("NAME");
+    } else if (w == "audio") {
+        c.kind = K::AudioPlaying;
+        c.selector = r.Select();
+        r.Keyword("the word after the selector", {"playing"});
+    } else if (w == "count") {
+        c.kind = K::Count;
+        const std::string what = r.Keyword("what to count", {"log", "toast", "url", "click", "note"});
+        c.counted = what == "log"     ? Condition::Counted::Log
+                    : what == "toast" ? Condition::Counted::Toast
+                    : what == "url"   ? Condition::Counted::Url
+                    : what == "click" ? Condition::Counted::Click
+                                      : Condition::Counted::Note;
+        if (c.counted == Condition::Counted::Note) c.name = r.Text("CATEGORY");
+        if (c.counted != Condition::Counted::Click) c.text = r.Text("TEXT");
+        c.number = ReadNumberTest(r);
     } else if (w == "value") {
         c.kind = K::Value;
         c.selector = r.Select();
@@ -255,6 +332,10 @@ Condition ReadCondition(Reader& r) {
     } else if (w == "fill") {
         c.kind = K::Fill;
         c.selector = r.Select();
+        c.number = ReadNumberTest(r);
+    } else if (w == "clicks" && r.PeekKeyword("volume")) {
+        r.Next("volume");
+        c.kind = K::ClickVolume;
         c.number = ReadNumberTest(r);
     } else if (w == "time-scale" || w == "volume" || w == "vehicle-speed" || w == "clicks") {
         c.kind = w == "time-scale" ? K::TimeScale
@@ -328,6 +409,12 @@ Command ReadCommand(std::vector<Token> tokens) {
         c.selector = r.Select();
     } else if (w == "back") {
         c.kind = K::Back;
+    } else if (w == "back-press") {
+        c.kind = K::BackPress;
+    } else if (w == "back-release") {
+        c.kind = K::BackRelease;
+    } else if (w == "mark") {
+        c.kind = K::Mark;
     } else if (w == "tilt") {
         c.kind = K::Tilt;
         c.x = static_cast<float>(r.Number("X"));

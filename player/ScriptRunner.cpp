@@ -3,17 +3,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <thread>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/SceneObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/store/KeyStore.hpp"
 #include "engine/store/Store.hpp"
 #include "engine/ui/Button.hpp"
@@ -24,6 +27,7 @@
 #include "player/ArrivalProbe.hpp"
 #include "player/Autopilot.hpp"
 #include "player/ScriptText.hpp"
+#include "player/TextPattern.hpp"
 #include "player/Timeline.hpp"
 
 namespace furrow {
@@ -70,6 +74,38 @@ Outcome CallBackend(const Command& c, const Fn& fn, Arg arg, const char* what) {
     if (!fn) return Unavailable(c, what);
     fn(arg);
     return Outcome::Ok();
+}
+
+// Rounded to 0.01 for reading: "(3.1, 0, 12.4)".
+std::string Rounded(double v) { return ScriptText::Number(std::round(v * 100) / 100 + 0.0); }
+std::string VectorText(std::initializer_list<double> vs) {
+    std::string s = "(";
+    for (double v : vs) s += (s.size() > 1 ? ", " : "") + Rounded(v);
+    return s + ")";
+}
+
+// The difference of two angles in degrees, in [-180, 180].
+double AngleDifference(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+// The number a text starts with ("75%", " 5000"), if it starts with one.
+std::optional<double> LeadingNumber(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '+')) t.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end == t.data()) return std::nullopt;
+    return v;
+}
+
+// The entries from `from` on that match.
+template <class T, class Match>
+std::uint64_t CountSince(const std::vector<T>& all, std::size_t from, Match match) {
+    const auto start = all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size()));
+    return static_cast<std::uint64_t>(std::count_if(start, all.end(), match));
 }
 
 std::string TimesText(const std::vector<std::string>& items, const char* noun) {
@@ -178,6 +214,18 @@ Outcome ScriptRunner::Run(const Command& c) {
             engine_.input().ReleaseKey(kBackKey);
             Frame();
             break;
+        case K::BackPress:
+            engine_.input().PressKey(kBackKey);
+            Frame();
+            break;
+        case K::BackRelease:
+            engine_.input().ReleaseKey(kBackKey);
+            Frame();
+            break;
+        case K::Mark:
+            mark_ = {engine_.logLines().size(), recorder_.toasts().size(), engine_.openedUrls().size(),
+                     recorder_.clicks(), recorder_.notes()};
+            break;
         case K::Tilt:
             engine_.input().SetAcceleration(c.x, c.y, c.z);
             break;
@@ -282,7 +330,7 @@ Outcome ScriptRunner::WaitUntil(const Command& c) {
         if (!engine_.quitRequested()) Frame();
         e = Evaluate(c.condition);
         if (e.result == Result::Holds) {
-            if (c.condition.kind == Condition::Kind::Log) namedLogs_.insert(c.condition.text);
+            NoteNamedLog(c.condition);
             return Outcome::Ok();
         }
     } while (!engine_.quitRequested() && !ClockPassed(t0, u0, c.timeout));
@@ -439,9 +487,16 @@ Outcome ScriptRunner::Expect(const Command& c, bool negate) {
     if (e.result == Result::Unknown)
         return Outcome::Failed((negate ? "not " : "") + c.condition.Text(), e.got);
     const bool holds = e.result == Result::Holds;
-    if (holds && !negate && c.condition.kind == Condition::Kind::Log) namedLogs_.insert(c.condition.text);
+    if (holds && !negate) NoteNamedLog(c.condition);
     if (holds == negate) return Outcome::Failed((negate ? "not " : "") + c.condition.Text(), e.got);
     return Outcome::Ok();
+}
+
+void ScriptRunner::NoteNamedLog(const Condition& c) {
+    // A count that cannot be 0 has seen the line too.
+    const bool counted =
+        c.kind == Condition::Kind::Count && c.counted == Condition::Counted::Log && !c.number.Holds(0);
+    if (c.kind == Condition::Kind::Log || counted) namedLogs_.insert(c.text);
 }
 
 ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
@@ -453,6 +508,13 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
         return std::nullopt;
     };
     SceneObject* go = nullptr;
+    // The component of type T on or under the selected object, or what was found instead.
+    auto on = [&]<class T>(T*& found, const char* noun) -> std::optional<Evaluation> {
+        if (auto u = object(go)) return u;
+        found = OnOrUnder<T>(go);
+        if (found == nullptr) return Unknown(std::string("no ") + noun + " on " + go->Path());
+        return std::nullopt;
+    };
     switch (c.kind) {
         case K::Shown:
         case K::Hidden: {
@@ -495,15 +557,13 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             return Holds(!v, v ? ValueText(*v) : "absent");
         }
         case K::Text: {
-            if (auto u = object(go)) return *u;
-            auto* t = OnOrUnder<Text>(go);
-            if (t == nullptr) return Unknown("no text on " + go->Path());
+            Text* t = nullptr;
+            if (auto u = on(t, "text")) return *u;
             return Holds(t->text == c.text, ScriptText::Quote(t->text));
         }
         case K::Fill: {
-            if (auto u = object(go)) return *u;
-            auto* img = OnOrUnder<Image>(go);
-            if (img == nullptr) return Unknown("no image on " + go->Path());
+            Image* img = nullptr;
+            if (auto u = on(img, "image")) return *u;
             return Holds(c.number.Holds(img->fillAmount()), ScriptText::Number(img->fillAmount()));
         }
         case K::TimeScale:
@@ -525,11 +585,11 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
         }
         case K::Note:
         case K::NoteCount: {
-            const std::string want = c.name + " " + c.text;
-            const auto& all = recorder_.notes();
-            const auto n = static_cast<float>(std::count(all.begin(), all.end(), want));
+            const auto n = static_cast<float>(recorder_.NoteCount(c.name + " " + c.text));
             if (c.kind == K::NoteCount) return Holds(c.number.Holds(n), ScriptText::Number(n));
-            return Holds(n > 0, TimesText(all, "notes"));
+            std::vector<std::string> seen;
+            for (const auto& [note, count] : recorder_.notes()) seen.push_back(note);
+            return Holds(n > 0, TimesText(seen, "notes"));
         }
         case K::Url: {
             const auto& all = engine_.openedUrls();
@@ -561,8 +621,147 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             const auto n = recorder_.clicks();
             return Holds(c.number.Holds(static_cast<double>(n)), std::to_string(n));
         }
+        case K::Exists: {
+            auto found = Find(c.selector);
+            return Holds(found.object != nullptr, found.object ? found.object->Path() : found.missing);
+        }
+        case K::Position: {
+            if (auto u = object(go)) return *u;
+            const Vector3 p = go->transform()->position();
+            const Vector3 want(static_cast<float>(c.values[0]), static_cast<float>(c.values[1]),
+                               static_cast<float>(c.values[2]));
+            return Holds(Vector3::Distance(p, want) <= c.number.tolerance, VectorText({p.x, p.y, p.z}));
+        }
+        case K::Angles: {
+            if (auto u = object(go)) return *u;
+            const Vector3 a = go->transform()->eulerAngles();
+            const double d = std::max({std::fabs(AngleDifference(a.x, c.values[0])),
+                                       std::fabs(AngleDifference(a.y, c.values[1])),
+                                       std::fabs(AngleDifference(a.z, c.values[2]))});
+            return Holds(d <= c.number.tolerance, VectorText({a.x, a.y, a.z}));
+        }
+        case K::Distance: {
+            if (auto u = object(go)) return *u;
+            auto other = Find(c.other);
+            if (other.object == nullptr) return Unknown(other.missing);
+            const double d =
+                Vector3::Distance(go->transform()->position(), other.object->transform()->position());
+            return Holds(c.number.Holds(d), Rounded(d));
+        }
+        case K::Enabled: {
+            std::string missing;
+            Component* comp = NamedComponent(c.selector, &missing);
+            if (comp == nullptr) return Unknown(missing);
+            const bool shown = comp->sceneObject()->activeInHierarchy();
+            const std::string what = comp->enabled() ? "enabled" : "disabled";
+            return Holds(comp->enabled() && shown,
+                         shown ? what : what + " on hidden " + comp->sceneObject()->Path());
+        }
+        case K::TextContains:
+        case K::TextMatches:
+        case K::TextNumber: {
+            Text* t = nullptr;
+            if (auto u = on(t, "text")) return *u;
+            const std::string got = ScriptText::Quote(t->text);
+            if (c.kind == K::TextContains) return Holds(t->text.find(c.text) != std::string::npos, got);
+            if (c.kind == K::TextMatches)
+                return Holds(TextPattern::Search(t->text, c.text), got);
+            const auto n = LeadingNumber(t->text);
+            if (!n) return Unknown(got + ", no number");
+            return Holds(c.number.Holds(*n), got);
+        }
+        case K::Colour:
+        case K::Alpha: {
+            Image* img = nullptr;
+            if (auto u = on(img, "image")) return *u;
+            const Color k = img->color;
+            if (c.kind == K::Alpha) return Holds(c.number.Holds(k.a), Rounded(k.a));
+            const double d = std::max({std::fabs(k.r - c.values[0]), std::fabs(k.g - c.values[1]),
+                                       std::fabs(k.b - c.values[2]), std::fabs(k.a - c.values[3])});
+            return Holds(d <= c.number.tolerance, VectorText({k.r, k.g, k.b, k.a}));
+        }
+        case K::Texture: {
+            Renderer* r = nullptr;
+            if (auto u = on(r, "renderer")) return *u;
+            const Material* m = r->sharedMaterial.get();
+            if (m == nullptr) return Unknown("no material on " + go->Path());
+            const Texture* tex = m->mainTexture.get();
+            if (tex == nullptr) return Holds(false, "no texture");
+            return Holds(tex->name == c.text, ScriptText::Quote(tex->name));
+        }
+        case K::AudioPlaying:
+        case K::Pitch:
+        case K::SourceVolume: {
+            AudioSource* a = nullptr;
+            if (auto u = on(a, "audio source")) return *u;
+            if (c.kind == K::AudioPlaying)
+                return Holds(a->isPlaying(), a->isPlaying() ? "playing" : "not playing");
+            const double v = c.kind == K::Pitch ? a->pitch : a->volume();
+            return Holds(c.number.Holds(v), Rounded(v));
+        }
+        case K::ClickVolume: {
+            if (recorder_.clicks() == 0) return Unknown("no click");
+            const double v = recorder_.lastClickVolume();
+            return Holds(c.number.Holds(v), Rounded(v));
+        }
+        case K::Count:
+            return Count(c);
     }
     return Unknown("?");
+}
+
+ScriptRunner::Evaluation ScriptRunner::Count(const Condition& c) const {
+    using C = Condition::Counted;
+    std::uint64_t n = 0;
+    switch (c.counted) {
+        case C::Log:
+            n = CountSince(engine_.logLines(), mark_.logs,
+                           [&](const LogLine& l) { return l.text == c.text; });
+            break;
+        case C::Toast:
+            n = CountSince(recorder_.toasts(), mark_.toasts,
+                           [&](const std::string& t) { return t == c.text; });
+            break;
+        case C::Url:
+            n = CountSince(engine_.openedUrls(), mark_.urls,
+                           [&](const std::string& u) { return u == c.text; });
+            break;
+        case C::Click:
+            n = recorder_.clicks() - mark_.clicks;
+            break;
+        case C::Note: {
+            const std::string key = c.name + " " + c.text;
+            const auto before = mark_.notes.find(key);
+            n = recorder_.NoteCount(key) - (before == mark_.notes.end() ? 0 : before->second);
+            break;
+        }
+    }
+    return Holds(c.number.Holds(static_cast<double>(n)), std::to_string(n));
+}
+
+Component* ScriptRunner::NamedComponent(const Selector& s, std::string* missing) const {
+    if (s.kind == Selector::Kind::Path) {
+        // PATH:Type
+        const std::size_t colon = s.first.rfind(':');
+        Selector path = s;
+        path.first = s.first.substr(0, colon);
+        const std::string type = s.first.substr(colon + 1);
+        auto found = Find(path);
+        if (found.object == nullptr) {
+            *missing = found.missing;
+            return nullptr;
+        }
+        for (const auto& comp : found.object->components()) {
+            if (!comp->destroying() && comp->typeInfo() != nullptr && comp->typeInfo()->name == type)
+                return comp.get();
+        }
+        *missing = "no " + type + " on " + found.object->Path();
+        return nullptr;
+    }
+    auto found = Find(s);
+    if (found.component == nullptr)
+        *missing = found.object == nullptr ? found.missing : s.Text() + " names an object, not a component";
+    return found.component;
 }
 
 // ------------------------------------------------------------------------------------------- print

@@ -74,6 +74,8 @@ private:
     SelectorResolver::Result Find(const Selector& s) const;
     std::string Stamp() const;
     void NoteLogLines(int line);
+    // A holding `log` check, or a `count log` that saw the line, excuses an error line of that text.
+    void NoteNamedLog(const Condition& c);
     // The game asked to quit: from then on commands run no frames.
     void NoteQuit();
 
@@ -88,6 +90,17 @@ private:
     std::chrono::steady_clock::time_point wallStart_;
     double unscaledAtWallStart_ = 0;
     bool paced_ = false;
+
+    // Where `count` counts from: the sizes of the records at the last `mark`.
+    struct Mark {
+        std::size_t logs = 0, toasts = 0, urls = 0;
+        std::uint64_t clicks = 0;
+        TraceRecorder::NoteCounts notes;
+    };
+    Mark mark_;
+    Evaluation Count(const Condition& c) const;
+    // The component an `enabled` condition names, or why there is none.
+    Component* NamedComponent(const Selector& s, std::string* missing) const;
 
     // Log texts that an `expect log` or `wait-until log` found; the script line of every log line so far.
     std::set<std::string, std::less<>> namedLogs_;

@@ -66,9 +66,10 @@ SelectorResolver::Result SelectorResolver::Resolve(const Engine& engine, const S
             return r;
         case Selector::Kind::Type: {
             Component* c = FirstOfClass(engine, s.first);
-            if (c != nullptr)
+            if (c != nullptr) {
                 r.object = c->sceneObject();
-            else
+                r.component = c;
+            } else
                 r.missing = "no component of class " + s.first;
             return r;
         }
@@ -106,8 +107,10 @@ SelectorResolver::Result SelectorResolver::Resolve(const Engine& engine, const S
                 return r;
             }
             r.object = ComponentOn<SceneObject>(refs[i]);
+            if (k == FieldKind::ComponentRef) r.component = dynamic_cast<Component*>(refs[i]);
             if (r.object == nullptr || r.object->destroying()) {
                 r.object = nullptr;
+                r.component = nullptr;
                 r.missing = "field " + s.Text().substr(6) + " on " + c->sceneObject()->Path() + " is empty";
             }
             return r;

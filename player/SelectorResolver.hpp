@@ -5,6 +5,7 @@
 
 namespace furrow {
 
+class Component;
 class Engine;
 class SceneObject;
 
@@ -14,6 +15,8 @@ class SelectorResolver {
 public:
     struct Result {
         SceneObject* object = nullptr;
+        // The component named, for type:C and for a field that references a component.
+        Component* component = nullptr;
         // Why nothing matched ("no object HUD/Pause", "no component of class Foo", ...).
         std::string missing;
     };

@@ -10,6 +10,10 @@
 
 namespace furrow {
 
+namespace {
+constexpr std::string_view kVehicleEffects = "vehicle";
+}  // namespace
+
 std::optional<Timeline::Mode> Timeline::ParseMode(std::string_view s) {
     if (s == "none") return Mode::None;
     if (s == "brief") return Mode::Brief;
@@ -77,7 +81,8 @@ std::optional<std::string> Timeline::Format(const TraceEvent& e, Mode mode) {
             if (mode == Mode::Brief && !e.changed) return std::nullopt;
             return "volume " + T::Number(e.number);
         case TraceKind::Note:
-            if (mode == Mode::Brief && !e.changed) return std::nullopt;
+            // The vehicle kit's effect notes (wheel audio, skid marks, gears, turbo) are detail, not story.
+            if (mode == Mode::Brief && (!e.changed || e.subject == kVehicleEffects)) return std::nullopt;
             return std::string(e.subject) + " " + std::string(e.detail);
     }
     return std::nullopt;

@@ -15,7 +15,7 @@ class Timeline {
 public:
     enum class Mode {
         None,   // prints nothing
-        Brief,  // leaves out audio other than clicks, and writes that change nothing
+        Brief,  // leaves out audio other than clicks, writes that change nothing and the vehicle kit's notes
         Full,   // every trace event
     };
     static std::optional<Mode> ParseMode(std::string_view s);

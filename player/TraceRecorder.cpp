@@ -11,14 +11,25 @@ TraceRecorder::TraceRecorder(Trace& trace) : trace_(trace) {
 
 TraceRecorder::~TraceRecorder() { trace_.Unsubscribe(subscription_); }
 
+std::uint64_t TraceRecorder::NoteCount(std::string_view categoryAndText) const {
+    const auto it = notes_.find(categoryAndText);
+    return it == notes_.end() ? 0 : it->second;
+}
+
 void TraceRecorder::OnEvent(const TraceEvent& e) {
-    if (e.kind == TraceKind::Audio && ClickRule::IsClick(e)) ++clicks_;
+    if (e.kind == TraceKind::Audio && ClickRule::IsClick(e)) {
+        ++clicks_;
+        lastClickVolume_ = e.number;
+    }
     if (e.kind == TraceKind::Toast) toasts_.emplace_back(e.subject);
     if (e.kind == TraceKind::Note) {
-        std::string n(e.subject);
-        n += ' ';
-        n += e.detail;
-        notes_.push_back(std::move(n));
+        key_.assign(e.subject);
+        key_ += ' ';
+        key_ += e.detail;
+        if (auto it = notes_.find(key_); it != notes_.end())
+            ++it->second;
+        else
+            notes_.emplace(key_, 1);
     }
 }
 

@@ -38,7 +38,8 @@ struct EngineConfig {
     double maxFrameDelta = 1.0 / 3.0;
     // Holds build.json, scenes/, templates/, text/ and config.json.
     std::filesystem::path assetsDir;
-    // Further folders searched for scenes and templates (test fixtures), after assetsDir.
+    // Further folders of scenes, templates and text (test fixtures); a file in a later one replaces the same
+    // file of an earlier one or of assetsDir.
     std::vector<std::filesystem::path> extraAssetDirs;
     // Empty: no saved store file (an in-memory temporary one is used).
     std::filesystem::path savePath;

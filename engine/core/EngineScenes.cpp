@@ -12,11 +12,12 @@ namespace furrow {
 
 
 std::filesystem::path Engine::FindAssetFile(const std::filesystem::path& relative) const {
+    // A later folder's file replaces an earlier one's, so one file can be tried without copying the rest.
     std::error_code ec;
-    if (auto p = config_.assetsDir / relative; std::filesystem::exists(p, ec)) return p;
-    for (const auto& d : config_.extraAssetDirs) {
-        if (auto p = d / relative; std::filesystem::exists(p, ec)) return p;
+    for (auto d = config_.extraAssetDirs.rbegin(); d != config_.extraAssetDirs.rend(); ++d) {
+        if (auto p = *d / relative; std::filesystem::exists(p, ec)) return p;
     }
+    if (auto p = config_.assetsDir / relative; std::filesystem::exists(p, ec)) return p;
     return {};
 }
 

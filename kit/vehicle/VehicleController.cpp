@@ -25,6 +25,11 @@ namespace furrow {
 namespace {
 
 constexpr float kMsToKmh = 3.6f;
+
+std::vector<std::pair<int, std::function<void(VehicleController&)>>>& StartListeners() {
+    static std::vector<std::pair<int, std::function<void(VehicleController&)>>> listeners;
+    return listeners;
+}
 // Below this a vehicle counts as stopped for changing direction.
 constexpr float kStoppedKmh = 1.0f;
 
@@ -121,11 +126,22 @@ void VehicleController::StartStopEngine() {
 void VehicleController::OnStart() {
     VehicleHooks::Current().OnVehicleStart(*this);
     started_ = true;
+    for (const auto& [id, listener] : StartListeners()) listener(*this);
     if (useDamage && Runs(VehicleEffect::SparkPool)) {
         sparkPool_ = true;
         Note("spark pool");
     }
     EnsureVehicle();
+}
+
+int VehicleController::ListenToStarts(std::function<void(VehicleController&)> listener) {
+    static int nextId = 0;
+    StartListeners().emplace_back(++nextId, std::move(listener));
+    return nextId;
+}
+
+void VehicleController::StopListening(int id) {
+    std::erase_if(StartListeners(), [id](const auto& l) { return l.first == id; });
 }
 
 void VehicleController::OnEnable() {

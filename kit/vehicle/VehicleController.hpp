@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,11 @@ public:
     void OnCollisionEnter(Collision& collision) override;
 
     static void Register(Registry& r);
+
+    // Told of every vehicle start, after the start hook (the player follows the current vehicle so, rather
+    // than searching the scenes each frame). Returns the id to stop listening with.
+    static int ListenToStarts(std::function<void(VehicleController&)> listener);
+    static void StopListening(int id);
 
 private:
     struct Wheel {

@@ -63,6 +63,10 @@ TEST_F(PlayerTest, ExpectNotLogDoesNotExcuseAnError) {
     const PlayResult r = Play("open PlayerFixture\ntap HUD/Broken\nexpect-not log \"other\"\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_THAT(r.message, HasSubstr("t.play:2: expected no engine error"));
+    // A count that may be 0 has not seen the line either.
+    const std::string line = "\"empty reference: FixtureHud.Missing on HUD (in BreakFtn)\"";
+    EXPECT_EQ(Play("open PlayerFixture\ntap HUD/Broken\nexpect count log " + line + " < 5\n").exitCode, 1);
+    EXPECT_EQ(Play("open PlayerFixture\ntap HUD/Broken\nexpect count log " + line + " = 1\n").exitCode, 0);
 }
 
 TEST_F(PlayerTest, QuitEndsTheScriptEarly) {
@@ -86,6 +90,19 @@ TEST_F(PlayerTest, LaunchStartsAtBuildIndexZeroWithNoFrameRun) {
 TEST_F(PlayerTest, EachScriptGetsAFreshStoreThatIsRemovedAfterwards) {
     EXPECT_EQ(Play("open PlayerFixture\nset v_Cash int 9\nexpect key v_Cash = 9\n").exitCode, 0);
     EXPECT_EQ(Play("open PlayerFixture\nexpect key v_Cash absent\n").exitCode, 0);
+}
+
+TEST_F(PlayerTest, ALaterAssetFolderReplacesOneFileOfTheMainOne) {
+    // A two-line catalogue in place of the real one, the rest of the assets unchanged.
+    PlayerOptions o = Options();
+    o.extraAssetDirs.emplace_back(std::filesystem::path(FURROW_SOURCE_DIR) /
+                                  "tests/fixtures/player-catalogue");
+    const std::string script =
+        "launch\nwait-until scene 1MainMenu timeout 4\nexpect count log \"contents has error.\" = 2\n";
+    const PlayResult r = Player::PlayText("c.play", script, o, out);
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    const PlayResult plain = Player::PlayText("c.play", script, Options(), out);
+    EXPECT_EQ(plain.message, "c.play:3: expected count log \"contents has error.\" = 2, got 0");
 }
 
 TEST(TempFile, IsFreshAndGoesWithItsSideFiles) {

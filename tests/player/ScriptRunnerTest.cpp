@@ -267,5 +267,97 @@ TEST_F(ScriptRunnerTest, SeedRestartsTheRandomSequence) {
 
 TEST_F(ScriptRunnerTest, QuitEndsTheScript) { EXPECT_EQ(Line("quit").status, Outcome::Status::Quit); }
 
+TEST_F(ScriptRunnerTest, ExistsHoldsForHiddenObjectsAndNegatesForMissingOnes) {
+    Ok({"expect exists HUD/PausePanel", "expect exists Spare", "expect-not exists Nope",
+        "expect-not exists type:Dragon"});
+    EXPECT_EQ(Fails("expect exists Nope"), "expected exists Nope, got no object Nope");
+    EXPECT_EQ(Fails("expect-not exists Post"), "expected not exists Post, got Post");
+}
+
+TEST_F(ScriptRunnerTest, PositionsDistancesAndAnglesInTheWorld) {
+    Ok({"expect position Post ~= -8 0 6 within 0.01", "expect distance Car Zone ~= 20 within 0.01",
+        "expect distance Zone Post > 15", "expect angles Post ~= 0 90 0 within 0.1",
+        "expect angles Post ~= 360 -270 0 within 0.1", "drive throttle 1 steer 0 for 1",
+        "expect position Car ~= 0 0 2.8 within 0.5"});
+    EXPECT_EQ(Fails("expect position Post ~= 0 0 0 within 0.5"),
+              "expected position Post ~= 0 0 0 within 0.5, got (-8, 0, 6)");
+    EXPECT_EQ(Fails("expect angles Post ~= 0 0 0 within 1"),
+              "expected angles Post ~= 0 0 0 within 1, got (0, 90, 0)");
+    EXPECT_EQ(Fails("expect distance Post Nope < 1"), "expected distance Post Nope < 1, got no object Nope");
+}
+
+TEST_F(ScriptRunnerTest, EnabledNamesAComponentOnAnActiveObject) {
+    Ok({"expect enabled Offer:AudioSource", "expect enabled type:FixtureCar",
+        "expect enabled field:FixtureTimer.Bar", "expect-not enabled Spare:FixtureCar"});
+    EXPECT_EQ(Fails("expect enabled Spare:FixtureCar"),
+              "expected enabled Spare:FixtureCar, got enabled on hidden Spare");
+    EXPECT_EQ(Fails("expect enabled HUD:Button"), "expected enabled HUD:Button, got no Button on HUD");
+    EXPECT_EQ(Fails("expect enabled field:FixtureHud.PausePanel"),
+              "expected enabled field:FixtureHud.PausePanel, got field:FixtureHud.PausePanel names an "
+              "object, not a "
+              "component");
+}
+
+TEST_F(ScriptRunnerTest, TextsContainMatchAndReadAsNumbers) {
+    Ok({"expect text HUD/Label contains \"lo wo\"", "expect text HUD/Label matches \"^H.*d$\"",
+        "expect-not text HUD/Label matches \"^world\"", "tap HUD/Earn", "expect text HUD/Cash >= 5",
+        "expect text HUD/Cash < 5.5"});
+    EXPECT_EQ(Fails("expect text HUD/Label contains \"bye\""),
+              "expected text HUD/Label contains \"bye\", got \"Hello world\"");
+    EXPECT_EQ(Fails("expect text HUD/Label > 1"),
+              "expected text HUD/Label > 1, got \"Hello world\", no number");
+    EXPECT_EQ(Fails("expect-not text HUD/Label > 1"),
+              "expected not text HUD/Label > 1, got \"Hello world\", no number");
+}
+
+TEST_F(ScriptRunnerTest, ColourAlphaAndTexture) {
+    Ok({"expect colour HUD/PauseFtn ~= 1 1 1 1 within 0", "expect alpha Timer/Bar > 0.99"});
+    EXPECT_EQ(Fails("expect colour HUD/PauseFtn ~= 0 0 0 1 within 0.1"),
+              "expected colour HUD/PauseFtn ~= 0 0 0 1 within 0.1, got (1, 1, 1, 1)");
+    EXPECT_EQ(Fails("expect alpha HUD/Cash = 1"), "expected alpha HUD/Cash = 1, got no image on HUD/Cash");
+    EXPECT_EQ(Fails("expect texture Body = \"GreenPaint\""),
+              "expected texture Body = \"GreenPaint\", got no texture");
+    EXPECT_EQ(Fails("expect texture Post = \"GreenPaint\""),
+              "expected texture Post = \"GreenPaint\", got no renderer on Post");
+    // The colour set-up paints the shared material when its scene loads.
+    Ok({"set tractor text \"blue\"", "open PlayerFixture", "expect texture Body = \"GreenPaint\""});
+    EXPECT_EQ(Fails("expect texture Body = \"RedPaint\""),
+              "expected texture Body = \"RedPaint\", got \"GreenPaint\"");
+}
+
+TEST_F(ScriptRunnerTest, AudioSourcesAndTheLastClicksVolume) {
+    Ok({"expect-not audio ButtonClick playing", "expect pitch ButtonClick = 1",
+        "expect source-volume Offer = 1"});
+    EXPECT_EQ(Fails("expect clicks volume = 1"), "expected clicks volume = 1, got no click");
+    Ok({"tap HUD/PauseFtn", "expect audio ButtonClick playing", "expect clicks volume = 1", "wait 1.1",
+        "expect-not audio ButtonClick playing", "tap HUD/Mute", "tap HUD/PausePanel/ResumeFtn",
+        "expect clicks volume = 0"});
+    EXPECT_EQ(Fails("expect audio HUD playing"), "expected audio HUD playing, got no audio source on HUD");
+    EXPECT_EQ(Fails("expect clicks volume > 0.5"), "expected clicks volume > 0.5, got 0");
+}
+
+TEST_F(ScriptRunnerTest, CountsRunFromTheLastMark) {
+    Ok({"tap HUD/Cheer", "tap HUD/Cheer", "tap HUD/PauseFtn", "expect count toast \"Well done!\" = 2",
+        "expect count click = 1", "expect count log \"paused\" = 1", "expect count url \"x\" = 0", "mark",
+        "expect count toast \"Well done!\" = 0", "expect count click = 0", "tap HUD/Cheer", "tap HUD/Rate",
+        "expect count toast \"Well done!\" = 1",
+        "expect count url \"market://details?id=com.furrow.farming\" = 1", "expect toast \"Well done!\""});
+    EXPECT_EQ(Fails("expect count toast \"Well done!\" = 3"),
+              "expected count toast \"Well done!\" = 3, got 1");
+    auto& trace = session().engine().trace();
+    trace.Emit(TraceEvent{TraceKind::Note, 0, "ads", "interstitial shown", 0, true, nullptr});
+    Ok({"mark"});
+    trace.Emit(TraceEvent{TraceKind::Note, 0, "ads", "interstitial shown", 0, true, nullptr});
+    Ok({"expect count note ads \"interstitial shown\" = 1",
+        "expect note-count ads \"interstitial shown\" = 2"});
+}
+
+TEST_F(ScriptRunnerTest, BackPressAndReleaseAreAFrameEach) {
+    // The fixture HUD answers the key as it goes down.
+    Ok({"back-press", "expect shown HUD/PausePanel", "back-release", "expect shown HUD/PausePanel",
+        "back-press", "expect hidden HUD/PausePanel"});
+    EXPECT_EQ(session().engine().frame(), 3u);
+}
+
 }  // namespace
 }  // namespace furrow

@@ -106,6 +106,25 @@ TEST_F(TimelineTest, AGameThatQuitsRunsNoMoreFramesButItsChecksStillRun) {
               "0.000 quit\n");
 }
 
+TEST(TimelineNotes, BriefLeavesTheVehicleKitsEffectNotesToFull) {
+    struct Case {
+        const char* category;
+        const char* detail;
+        bool changed;
+        bool inBrief;
+    };
+    for (const Case& c :
+         {Case{"vehicle", "wheel audio on", true, false}, Case{"vehicle", "gear shift sound", true, false},
+          Case{"ads", "interstitial shown", true, true}, Case{"anim", "body: play walk", true, true},
+          Case{"anim", "body: play walk", false, false}}) {
+        const TraceEvent e{TraceKind::Note, 1, c.category, c.detail, 0, c.changed, nullptr};
+        const std::string line = std::string(c.category) + " " + c.detail;
+        EXPECT_EQ(Timeline::Format(e, Timeline::Mode::Brief), c.inBrief ? std::optional(line) : std::nullopt)
+            << line;
+        EXPECT_EQ(Timeline::Format(e, Timeline::Mode::Full), line);
+    }
+}
+
 TEST_F(TimelineTest, NonePrintsNothing) { EXPECT_EQ(Timeline(kScript, Timeline::Mode::None), ""); }
 
 }  // namespace

@@ -122,6 +122,21 @@ TEST_F(VehicleHooksTest, VehicleStartHookRunsBeforeTheKitsStartUp) {
     EXPECT_TRUE(car->engineRunning);
 }
 
+TEST_F(VehicleHooksTest, StartListenersHearEachStartAfterTheHookUntilTheyStop) {
+    VehicleHooks::Install(&hooks);
+    std::vector<std::string> heard;
+    const int id = VehicleController::ListenToStarts([&](VehicleController& v) {
+        heard.push_back(v.sceneObject()->name + (hooks.calls.empty() ? " before the hook" : ""));
+    });
+    Open("Drive");
+    engine.RunFrames(3);
+    VehicleController::StopListening(id);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Car"}));
+    Open("Drive");
+    engine.RunFrame();
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(VehicleHooksTest, WithoutHooksTheKitKeepsItsOwnStartState) {
     Open("Drive");
     engine.RunFrame();

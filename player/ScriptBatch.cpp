@@ -1,0 +1,108 @@
+#include "player/ScriptBatch.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace furrow {
+
+namespace {
+
+// The child's message crosses a pipe; its exit code is the child's own.
+PlayResult PlayInChild(const std::string& script, const ScriptBatch::PlayOne& play) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {2, script + ": cannot start a process for the script: " + std::strerror(errno)};
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return {2, script + ": cannot start a process for the script: " + std::strerror(errno)};
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        PlayResult r = play(script);
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        const char* p = r.message.data();
+        std::size_t left = r.message.size();
+        while (left > 0) {
+            const ssize_t n = write(fds[1], p, left);
+            if (n <= 0) break;
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        close(fds[1]);
+        // No static destructors or exit handlers of the parent's copy (a test runner's, for one).
+        _exit(r.exitCode);
+    }
+    close(fds[1]);
+    PlayResult r;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n > 0) {
+            r.message.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) {
+        r.exitCode = WEXITSTATUS(status);
+    } else {
+        // A crash is a failed script, never a passing one.
+        r.exitCode = 1;
+        r.message = script + ": the game stopped on signal " +
+                    std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    }
+    return r;
+}
+
+}  // namespace
+
+int ScriptBatch::ThreadCount() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    }
+    return 1;
+}
+
+std::vector<ScriptBatch::Entry> ScriptBatch::Run(const std::vector<std::string>& scripts, const PlayOne& play,
+                                                 const std::function<void(const std::string&)>& before,
+                                                 const std::function<void(const Entry&)>& after) {
+    std::vector<Entry> entries;
+    const bool alone = ThreadCount() == 1;
+    for (const std::string& script : scripts) {
+        if (!alone) {
+            entries.push_back({script, {2, script + ": scripts must be started before any thread"}, 0});
+            if (after) after(entries.back());
+            continue;
+        }
+        if (before) before(script);
+        const auto start = std::chrono::steady_clock::now();
+        PlayResult r = PlayInChild(script, play);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        entries.push_back({script, std::move(r), took.count()});
+        if (after) after(entries.back());
+    }
+    return entries;
+}
+
+}  // namespace furrow
