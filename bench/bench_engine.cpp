@@ -1,9 +1,12 @@
-// Frame cost of the engine core: a scene of 300 components with OnFrame.
+// Frame cost of the engine core: a scene of 300 components with OnFrame; scene load and unload
+// of many roots that reference each other.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
 
 #include "engine/core/Core.hpp"
@@ -55,6 +58,59 @@ void BM_Frame300Updates(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(std::max(1L, frames));
 }
 BENCHMARK(BM_Frame300Updates);
+
+// Each root references the next root and the previous root's component, so every reference
+// names an object by path.
+class Link : public Component {
+public:
+    Ref<SceneObject> next;
+    Ref<Link> previous;
+    static void Register(Registry& r) {
+        r.Type<Link>("BenchLink").Field("next", &Link::next).Field("previous", &Link::previous);
+    }
+    void OnFrame() override {}
+};
+
+std::filesystem::path WriteLinkedScene(int roots) {
+    const auto dir = std::filesystem::temp_directory_path() / "furrow-bench-engine";
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "Empty.json") << R"({"objects": []})";
+    std::ofstream out(dir / "scenes" / ("Linked" + std::to_string(roots) + ".json"));
+    out << R"({"objects": [)";
+    for (int i = 0; i < roots; ++i) {
+        out << (i == 0 ? "" : ",") << R"({"name": "Root)" << i << R"(", "components": [{"type": "BenchLink", "next": "Root)"
+            << (i + 1) % roots << R"(", "previous": "Root)" << (i + roots - 1) % roots << R"(:BenchLink"}]})";
+    }
+    out << "]}";
+    return dir;
+}
+
+void BM_LoadUnloadLinkedRoots(benchmark::State& state) {
+    Link::Register(Registry::Global());
+    const int roots = static_cast<int>(state.range(0));
+    EngineConfig cfg;
+    cfg.assetsDir = WriteLinkedScene(roots);
+    Engine engine(cfg);
+    const std::string name = "Linked" + std::to_string(roots);
+    double loadMs = 0;
+    double unloadMs = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (engine.LoadSceneNow(name)) {
+            state.SkipWithError("the scene did not load");
+            return;
+        }
+        loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        engine.RunFrame();  // started and scheduled, as a played scene is
+        start = std::chrono::steady_clock::now();
+        engine.LoadSceneNow("Empty");
+        unloadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["load_ms"] = loadMs / n;
+    state.counters["unload_ms"] = unloadMs / n;
+}
+BENCHMARK(BM_LoadUnloadLinkedRoots)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace furrow
