@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectPool.hpp"
+
 namespace furrow {
 
 class SceneObject;
@@ -11,8 +13,9 @@ class SceneObject;
 // A loaded scene: its root objects in file order.
 class Scene {
 public:
-    // A deque, so that unloading, which takes roots from the front, stays linear.
-    using RootList = std::deque<std::unique_ptr<SceneObject>>;
+    // A deque, so that unloading, which takes roots from the front, stays linear; pooled, so that
+    // instantiated roots cost no heap once warm.
+    using RootList = std::deque<std::unique_ptr<SceneObject>, PoolAllocator<std::unique_ptr<SceneObject>>>;
 
     std::string name;
     int buildIndex = -1;
