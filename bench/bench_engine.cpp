@@ -2,29 +2,15 @@
 // of many roots that reference each other.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 
 #include "engine/core/Core.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+// The allocation counter lives with the engine tests; the benchmark builds it in rather than keep a copy.
+#include "tests/engine/core/AllocationCount.cpp"
 
 namespace furrow {
 namespace {
@@ -46,14 +32,14 @@ void BM_Frame300Updates(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) engine.CreateObject("S" + std::to_string(i))->AddComponent<Spinner>();
     engine.RunFrames(10);  // past OnStart and list growth
     long frames = 0;
-    const long before = allocations.load();
+    const long before = furrow::testing::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine.RunFrame();
         ++frames;
     }
     const auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    const long allocs = allocations.load() - before;
+    const long allocs = furrow::testing::AllocationCount() - before;
     state.counters["ns_per_frame"] = ns / static_cast<double>(std::max(1L, frames));
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(std::max(1L, frames));
 }
