@@ -40,6 +40,28 @@ TEST_F(EngineTest, CopiesThatAccumulateFetchStorageInGrowingSlabs) {
     EXPECT_EQ(SceneObject::FindAllWithTag("cultFields").size(), static_cast<std::size_t>(kCopies));
 }
 
+class Blinker : public Component {
+public:
+    int blinks = 0;
+    static void Register(Registry& r) { r.Type<Blinker>("PooledBlinker"); }
+    Routine Blink() {
+        co_await NextFrame{};
+        ++blinks;
+    }
+};
+
+TEST_F(EngineTest, RoutinesStartedOverAndOverAllocateNothing) {
+    if (!kPooledStorage) GTEST_SKIP() << "no pooled storage under the address sanitizer";
+    Blinker::Register(Registry::Global());
+    auto* b = engine->CreateObject("Blinker")->AddComponent<Blinker>();
+    const long allocations = AllocationsOf([&] {
+        b->StartRoutine(b->Blink());
+        engine->RunFrame();
+    });
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(b->blinks, 128);
+}
+
 TEST_F(EngineTest, RepeatedCuesAndUnchangedTextsAllocateNothing) {
     SceneObject* go = engine->CreateObject("Horse");
     auto* anim = go->AddComponent<Animation>();
