@@ -1,43 +1,87 @@
 #include "engine/anim/AnimHistory.hpp"
 
+#include <fmt/format.h>
+
+#include <iterator>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace furrow {
+namespace {
 
-void AnimHistory::Record(const Component& owner, std::string line) {
+template <class Out>
+void Write(Out out, std::string_view verb, std::string_view name, const AnimHistory::Value& v) {
+    using Kind = AnimHistory::Value::Kind;
+    out = fmt::format_to(out, "{}", verb);
+    if (!name.empty()) out = fmt::format_to(out, " {}", name);
+    switch (v.kind) {
+        case Kind::None:
+            break;
+        case Kind::Float:
+            fmt::format_to(out, " {}", v.f);
+            break;
+        case Kind::Bool:
+            fmt::format_to(out, " {}", v.i != 0);
+            break;
+        case Kind::Int:
+            fmt::format_to(out, " {}", v.i);
+            break;
+    }
+}
+
+}  // namespace
+
+void AnimHistory::Record(const Component& owner, std::string_view verb, std::string_view name, Value value) {
     // A cue repeated every frame (a gait cross-faded each frame) is not news to a reader.
-    const bool repeat = size() > 0 && (*this)[size() - 1] == line;
+    const bool repeat = !empty() && [&] {
+        const Entry& last = At(size() - 1);
+        return last.verb == verb && last.name == name && last.value == value;
+    }();
     Engine* e = Engine::Current();
     if (e != nullptr && e->trace().Listening()) {
-        const std::string detail = owner.name() + ": " + line;
+        fmt::memory_buffer detail;  // inline storage: short lines need no heap
+        fmt::format_to(std::back_inserter(detail), "{}: ", owner.name());
+        Write(std::back_inserter(detail), verb, name, value);
         TraceEvent ev{};
         ev.kind = TraceKind::Note;
         ev.time = e->now();
         ev.subject = "anim";
-        ev.detail = detail;
+        ev.detail = std::string_view(detail.data(), detail.size());
         ev.object = &owner;
         ev.changed = !repeat;
         e->trace().Emit(ev);
     }
-    if (lines_.size() < kCapacity) {
-        if (lines_.capacity() < kCapacity) lines_.reserve(kCapacity);
-        lines_.push_back(std::move(line));
-        return;
+    Entry* slot = nullptr;
+    if (entries_.size() < kCapacity) {
+        if (entries_.capacity() < kCapacity) entries_.reserve(kCapacity);
+        slot = &entries_.emplace_back();
+    } else {
+        slot = &entries_[start_];
+        start_ = (start_ + 1) % kCapacity;
     }
-    lines_[start_] = std::move(line);
-    start_ = (start_ + 1) % kCapacity;
+    slot->verb = verb;
+    slot->name.assign(name);
+    slot->value = value;
 }
+
+std::string AnimHistory::Text(const Entry& e) {
+    std::string out;
+    Write(std::back_inserter(out), e.verb, e.name, e.value);
+    return out;
+}
+
+std::string AnimHistory::operator[](std::size_t i) const { return Text(At(i)); }
 
 std::vector<std::string> AnimHistory::Lines() const {
     std::vector<std::string> out;
     out.reserve(size());
-    for (std::size_t i = 0; i < size(); ++i) out.push_back((*this)[i]);
+    for (std::size_t i = 0; i < size(); ++i) out.push_back(Text(At(i)));
     return out;
 }
 
 void AnimHistory::Clear() {
-    lines_.clear();
+    entries_.clear();
     start_ = 0;
 }
 

@@ -8,24 +8,48 @@ namespace furrow {
 
 class Component;
 
+// An optional value after a history line's name: "crossfade run 0.25", "bool walk true", "int gear 2".
+struct AnimCueValue {
+    enum class Kind { None, Float, Bool, Int } kind = Kind::None;
+    float f = 0;
+    int i = 0;
+    bool operator==(const AnimCueValue&) const = default;
+};
+
 // The last few things an animation component was told to do ("play walk", "crossfade run 0.25"),
-// oldest first, each also sent to the trace as a Note "anim" with "<object>: <line>".
+// oldest first, each also sent to the trace as a Note "anim" with "<object>: <line>". Kept in
+// parts in a ring of reused slots and written out as text only when read or when the trace
+// listens, so a cue repeated every frame allocates nothing.
 class AnimHistory {
 public:
     static constexpr std::size_t kCapacity = 32;
 
-    void Record(const Component& owner, std::string line);
+    using Value = AnimCueValue;
+    static Value Float(float v) { return Value{Value::Kind::Float, v, 0}; }
+    static Value Bool(bool v) { return Value{Value::Kind::Bool, 0, v ? 1 : 0}; }
+    static Value Int(int v) { return Value{Value::Kind::Int, 0, v}; }
 
-    std::size_t size() const { return lines_.size(); }
-    bool empty() const { return lines_.empty(); }
+    // verb is a literal ("play", "stop"); name may be empty.
+    void Record(const Component& owner, std::string_view verb, std::string_view name = {}, Value value = {});
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
     // i = 0 is the oldest kept line.
-    const std::string& operator[](std::size_t i) const { return lines_[(start_ + i) % lines_.size()]; }
-    const std::string& back() const { return (*this)[size() - 1]; }
+    std::string operator[](std::size_t i) const;
+    std::string back() const { return (*this)[size() - 1]; }
     std::vector<std::string> Lines() const;
     void Clear();
 
 private:
-    std::vector<std::string> lines_;  // a ring once full
+    struct Entry {
+        std::string_view verb;
+        std::string name;  // reassigned in place, so a slot keeps its storage
+        Value value;
+    };
+    const Entry& At(std::size_t i) const { return entries_[(start_ + i) % entries_.size()]; }
+    static std::string Text(const Entry& e);
+
+    std::vector<Entry> entries_;  // a ring once full
     std::size_t start_ = 0;
 };
 

@@ -25,7 +25,7 @@ bool Animation::Play(const std::string& name) {
     if (!Known(name)) return false;
     current_ = name;
     fadingOut_.clear();
-    history_.Record(*this, "play " + name);
+    history_.Record(*this, "play", name);
     return true;
 }
 
@@ -36,7 +36,7 @@ bool Animation::CrossFade(const std::string& name, float fadeLength) {
         fadeEndsAt_ = Engine::Current()->now() + static_cast<double>(std::max(0.0f, fadeLength));
     }
     current_ = name;
-    history_.Record(*this, fmt::format("crossfade {} {}", name, fadeLength));
+    history_.Record(*this, "crossfade", name, AnimHistory::Float(fadeLength));
     return true;
 }
 
@@ -50,7 +50,7 @@ void Animation::Stop(const std::string& name) {
     if (fadingOut_ == name) fadingOut_.clear();
     if (current_ != name) return;
     current_.clear();
-    history_.Record(*this, "stop " + name);
+    history_.Record(*this, "stop", name);
 }
 
 bool Animation::IsPlaying(const std::string& name) const {

@@ -30,7 +30,7 @@ void Animator::SetBool(const std::string& name, bool v) {
     Param& p = At(name);
     if (p.b == v) return;
     p.b = v;
-    history_.Record(*this, fmt::format("bool {} {}", name, v));
+    history_.Record(*this, "bool", name, AnimHistory::Bool(v));
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -49,7 +49,7 @@ void Animator::SetInteger(const std::string& name, int v) {
     Param& p = At(name);
     if (p.i == v) return;
     p.i = v;
-    history_.Record(*this, fmt::format("int {} {}", name, v));
+    history_.Record(*this, "int", name, AnimHistory::Int(v));
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -59,14 +59,14 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetTrigger(const std::string& name) {
     At(name).b = true;
-    history_.Record(*this, "trigger " + name);
+    history_.Record(*this, "trigger", name);
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     Param& p = At(name);
     if (!p.b) return;
     p.b = false;
-    history_.Record(*this, "reset " + name);
+    history_.Record(*this, "reset", name);
 }
 
 bool Animator::KnownState(const std::string& name) const {
@@ -79,13 +79,13 @@ bool Animator::KnownState(const std::string& name) const {
 void Animator::Play(const std::string& stateName) {
     if (!KnownState(stateName)) return;
     current_ = stateName;
-    history_.Record(*this, "play " + stateName);
+    history_.Record(*this, "play", stateName);
 }
 
 void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration) {
     if (!KnownState(stateName)) return;
     current_ = stateName;
-    history_.Record(*this, fmt::format("crossfade {} {}", stateName, normalizedTransitionDuration));
+    history_.Record(*this, "crossfade", stateName, AnimHistory::Float(normalizedTransitionDuration));
 }
 
 void Animator::OnEnable() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,9 @@ private:
     bool scheduled_ = false;  // in the per-hook lists
     bool destroying_ = false;
     bool onEnableCalled_ = false;
+    // Where this component sits in the engine's frame, step, late-frame and start lists, so that
+    // leaving one costs no search.
+    std::uint32_t listSlot_[4] = {};
 };
 
 }  // namespace furrow

@@ -10,14 +10,20 @@ namespace furrow {
 namespace {
 constexpr double kEps = 1e-9;
 
-void RemoveFrom(std::vector<Component*>& v, Component* c, bool& dirty) {
-    for (auto& p : v) {
-        if (p == c) {
-            p = nullptr;
-            dirty = true;
-        }
+enum List : std::size_t { kFrames, kSteps, kLateFrames, kStarts };
+
+void AddTo(std::vector<Component*>& v, Component* c, std::uint32_t& slot) {
+    slot = static_cast<std::uint32_t>(v.size());
+    v.push_back(c);
+}
+
+void RemoveFrom(std::vector<Component*>& v, Component* c, std::uint32_t slot, bool& dirty) {
+    if (slot < v.size() && v[slot] == c) {
+        v[slot] = nullptr;
+        dirty = true;
     }
 }
+
 }  // namespace
 
 // The frame loop and the scheduling of hooks; activation of objects and components.
@@ -125,28 +131,40 @@ void Engine::ScheduleHooks(Component* c) {
     if (c->scheduled_ || c->typeInfo_ == nullptr) return;
     c->scheduled_ = true;
     const unsigned h = c->typeInfo_->hooks;
-    if ((h & kHookFrame) != 0) frames_.push_back(c);
-    if ((h & kHookStep) != 0) steps_.push_back(c);
-    if ((h & kHookLateFrame) != 0) lateFrames_.push_back(c);
+    if ((h & kHookFrame) != 0) AddTo(frames_, c, c->listSlot_[kFrames]);
+    if ((h & kHookStep) != 0) AddTo(steps_, c, c->listSlot_[kSteps]);
+    if ((h & kHookLateFrame) != 0) AddTo(lateFrames_, c, c->listSlot_[kLateFrames]);
 }
 
 void Engine::UnscheduleHooks(Component* c) {
     if (c->startQueued_) {
-        RemoveFrom(starts_, c, listsDirty_);
+        RemoveFrom(starts_, c, c->listSlot_[kStarts], listsDirty_);
         c->startQueued_ = false;
     }
     if (!c->scheduled_) return;
     c->scheduled_ = false;
     const unsigned h = c->typeInfo_->hooks;
-    if ((h & kHookFrame) != 0) RemoveFrom(frames_, c, listsDirty_);
-    if ((h & kHookStep) != 0) RemoveFrom(steps_, c, listsDirty_);
-    if ((h & kHookLateFrame) != 0) RemoveFrom(lateFrames_, c, listsDirty_);
+    if ((h & kHookFrame) != 0) RemoveFrom(frames_, c, c->listSlot_[kFrames], listsDirty_);
+    if ((h & kHookStep) != 0) RemoveFrom(steps_, c, c->listSlot_[kSteps], listsDirty_);
+    if ((h & kHookLateFrame) != 0) RemoveFrom(lateFrames_, c, c->listSlot_[kLateFrames], listsDirty_);
 }
 
 void Engine::CompactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
-    for (auto* v : {&frames_, &steps_, &lateFrames_}) std::erase(*v, nullptr);
+    // Drops the emptied entries, keeping order and each component's slot.
+    const auto compact = [](std::vector<Component*>& v, std::size_t list) {
+        std::size_t kept = 0;
+        for (Component* c : v) {
+            if (c == nullptr) continue;
+            c->listSlot_[list] = static_cast<std::uint32_t>(kept);
+            v[kept++] = c;
+        }
+        v.resize(kept);
+    };
+    compact(frames_, kFrames);
+    compact(steps_, kSteps);
+    compact(lateFrames_, kLateFrames);
 }
 
 // ---------------------------------------------------------------------------- activation
@@ -168,7 +186,7 @@ void Engine::OnEnabledChanged(Component* c) {
             ScheduleHooks(c);
         } else if (!c->startQueued_) {
             c->startQueued_ = true;
-            starts_.push_back(c);
+            AddTo(starts_, c, c->listSlot_[kStarts]);
         }
     } else if (c->onEnableCalled_) {
         c->onEnableCalled_ = false;
@@ -198,7 +216,7 @@ void Engine::ActivateTree(SceneObject* go) {
                     ScheduleHooks(c);
                 } else if (!c->startQueued_) {
                     c->startQueued_ = true;
-                    starts_.push_back(c);
+                    AddTo(starts_, c, c->listSlot_[kStarts]);
                 }
             }
         }

@@ -191,7 +191,11 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject* src, CopyMap& map) {
 
 SceneObject* Engine::Instantiate(const SceneObject* original, SceneObject* parent) {
     if (original == nullptr) return nullptr;
-    CopyMap map;
+    // Reused: a copy's map is done with before any callback could instantiate again.
+    static CopyMap scratch;
+    CopyMap& map = scratch;
+    map.pairs.clear();
+    map.components.clear();
     std::unique_ptr<SceneObject> copy = CopyTree(original, map);
     const RemapFn remap = [&map](Object* o) { return map.Find(o); };
     for (const auto& [dst, src] : map.components) {

@@ -1,6 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
+
+#include "engine/core/ObjectPool.hpp"
 
 namespace furrow {
 
@@ -17,6 +21,15 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Every object lives in pooled storage (see ObjectPool); the deleting destructor passes the
+    // size of the most derived class.
+    static void* operator new(std::size_t bytes) { return ObjectPool::Allocate(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { ObjectPool::Free(p, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t a) { return ::operator new(bytes, a); }
+    static void operator delete(void* p, std::size_t bytes, std::align_val_t a) noexcept {
+        ::operator delete(p, bytes, a);
+    }
 
     // Unique for the life of the process, never reused.
     std::uint64_t Id() const { return instanceId_; }

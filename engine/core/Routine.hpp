@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/ObjectPool.hpp"
+
 namespace furrow {
 
 class SceneLoad;
@@ -27,6 +29,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // Frames from pooled storage, so a routine started on every gear shift costs no heap once warm.
+        static void* operator new(std::size_t bytes) { return ObjectPool::Allocate(bytes); }
+        static void operator delete(void* p, std::size_t bytes) noexcept { ObjectPool::Free(p, bytes); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,7 +1,10 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/ObjectPool.hpp"
 
 namespace furrow {
 
@@ -10,19 +13,23 @@ class SceneObject;
 // A loaded scene: its root objects in file order.
 class Scene {
 public:
+    // A deque, so that unloading, which takes roots from the front, stays linear; pooled, so that
+    // instantiated roots cost no heap once warm.
+    using RootList = std::deque<std::unique_ptr<SceneObject>, PoolAllocator<std::unique_ptr<SceneObject>>>;
+
     std::string name;
     int buildIndex = -1;
     std::string path;
     bool persistent = false;
 
-    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    const RootList& roots() const { return roots_; }
     SceneObject* FindRoot(const std::string& n) const;
     void AddRoot(std::unique_ptr<SceneObject> go);
     std::unique_ptr<SceneObject> TakeRoot(SceneObject* go);
     ~Scene();
 
 private:
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    RootList roots_;
 };
 
 }  // namespace furrow

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
@@ -47,7 +48,7 @@ public:
         }
         const auto slash = path.find('/');
         const std::string rootName = path.substr(0, slash);
-        SceneObject* go = scene_.FindRoot(rootName);
+        SceneObject* go = FindRoot(rootName);
         if (go != nullptr && slash != std::string::npos) go = go->FindChild(path.substr(slash + 1));
         if (go == nullptr) throw FieldError("no object \"" + path + "\"");
         if (type.empty()) return go;
@@ -65,8 +66,19 @@ public:
     }
 
 private:
+    // By name, built on first use: a search of the roots per reference made large scenes quadratic.
+    SceneObject* FindRoot(const std::string& name) {
+        if (rootsByName_.empty()) {
+            rootsByName_.reserve(scene_.roots().size());
+            for (const auto& r : scene_.roots()) rootsByName_.emplace(r->name, r.get());  // the first of a name wins
+        }
+        const auto it = rootsByName_.find(name);
+        return it == rootsByName_.end() ? nullptr : it->second;
+    }
+
     Engine& engine_;
     Scene& scene_;
+    std::unordered_map<std::string_view, SceneObject*> rootsByName_;
 };
 
 Vector3 VecFrom(const json& j, const std::string& where, const char* what) {

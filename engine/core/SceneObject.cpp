@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Registry.hpp"
@@ -35,6 +38,16 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
+namespace {
+void AppendPath(fmt::memory_buffer& out, const SceneObject& go) {
+    if (go.parent() != nullptr) {
+        AppendPath(out, *go.parent());
+        out.push_back('/');
+    }
+    out.append(go.name);
+}
+}  // namespace
+
 void SceneObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     const bool was = activeInHierarchy();
@@ -44,8 +57,10 @@ void SceneObject::SetActive(bool on) {
     if (!dormant_) {
         Trace& tr = e->trace();
         if (tr.Listening()) {
-            const std::string path = Path();
-            tr.Emit(TraceEvent{on ? TraceKind::Shown : TraceKind::Hidden, e->now(), path, {}, 0, true, this});
+            fmt::memory_buffer path;  // inline storage: no heap for a usual path
+            AppendPath(path, *this);
+            tr.Emit(TraceEvent{on ? TraceKind::Shown : TraceKind::Hidden, e->now(),
+                               std::string_view(path.data(), path.size()), {}, 0, true, this});
         }
     }
     e->OnActiveChanged(this, was);
@@ -136,10 +151,23 @@ std::vector<SceneObject*> LoadedRoots() {
     return e == nullptr ? std::vector<SceneObject*>{} : e->Roots();
 }
 
+namespace {
+// The roots of the loaded scenes in LoadedRoots' order, without building a list; fn must not
+// add or remove roots.
+template <class Fn>
+void ForEachLoadedRoot(Fn&& fn) {
+    Engine* e = Engine::Current();
+    if (e == nullptr) return;
+    for (const Scene* s : {e->activeScene(), e->persistentScene()}) {
+        for (const auto& r : s->roots()) fn(r.get());
+    }
+}
+}  // namespace
+
 SceneObject* SceneObject::Find(std::string_view n) {
     SceneObject* found = nullptr;
     bool stop = false;
-    for (SceneObject* r : LoadedRoots()) {
+    ForEachLoadedRoot([&](SceneObject* r) {
         Walk(
             r,
             [&](SceneObject* g, bool& s) {
@@ -149,14 +177,14 @@ SceneObject* SceneObject::Find(std::string_view n) {
                 }
             },
             stop);
-    }
+    });
     return found;
 }
 
 SceneObject* SceneObject::FindWithTag(std::string_view t) {
     SceneObject* found = nullptr;
     bool stop = false;
-    for (SceneObject* r : LoadedRoots()) {
+    ForEachLoadedRoot([&](SceneObject* r) {
         Walk(
             r,
             [&](SceneObject* g, bool& s) {
@@ -166,21 +194,21 @@ SceneObject* SceneObject::FindWithTag(std::string_view t) {
                 }
             },
             stop);
-    }
+    });
     return found;
 }
 
 std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view t) {
     std::vector<SceneObject*> out;
     bool stop = false;
-    for (SceneObject* r : LoadedRoots()) {
+    ForEachLoadedRoot([&](SceneObject* r) {
         Walk(
             r,
             [&](SceneObject* g, bool&) {
                 if (g->tag == t && g->activeInHierarchy()) out.push_back(g);
             },
             stop);
-    }
+    });
     return out;
 }
 

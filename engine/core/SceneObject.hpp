@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/ObjectPool.hpp"
 
 namespace furrow {
 
@@ -16,6 +17,10 @@ struct MethodArg;
 // A node of the scene: name, tag, own active flag, transform, components and children.
 class SceneObject : public Object {
 public:
+    // In pooled storage too, so an instantiated copy's lists cost no heap once warm.
+    using ChildList = std::vector<std::unique_ptr<SceneObject>, PoolAllocator<std::unique_ptr<SceneObject>>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
     explicit SceneObject(std::string name = "SceneObject");
     ~SceneObject() override;
 
@@ -27,8 +32,8 @@ public:
     Transform* transform() const { return transform_; }
     Scene* scene() const;
     SceneObject* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ChildList& children() const { return children_; }
+    const ComponentList& components() const { return components_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -85,8 +90,8 @@ private:
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ChildList children_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool destroying_ = false;
     // Set while the object is being built by the loader or instantiation: no callbacks yet.

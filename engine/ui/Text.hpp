@@ -15,7 +15,10 @@ public:
     Color color{0.19607843f, 0.19607843f, 0.19607843f, 1};
     int fontSize = 14;
 
-    void SetText(const std::string& value) { text = value; }
+    // Setting the text it already shows costs a comparison, nothing more.
+    void SetText(const std::string& value) {
+        if (text != value) text = value;
+    }
     bool IsDrawn() const { return activeAndEnabled(); }
 
     static void Register(Registry& r);

@@ -44,7 +44,7 @@ void LevelsTimer::OnStart() {
 void LevelsTimer::OnFrame() {
     if (levelTime > kTimeOut) {
         levelTime -= Time::Delta();
-        timeText->text = FormatTime(levelTime);
+        timeText->SetText(FormatTime(levelTime));
         return;
     }
     levelTime = kTimeOut;
