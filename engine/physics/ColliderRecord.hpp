@@ -1,0 +1,55 @@
+#pragma once
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Math.hpp"
+#include "engine/physics/Collider.hpp"
+
+namespace furrow {
+
+struct BodyRecord;
+
+// What the physics system keeps for one Collider: the body it belongs to, its fixed Bullet body
+// when static, and its shape in the world after the last step for the trigger overlap tests.
+struct ColliderRecord {
+    // Bullet user index of the bodies made for such records.
+    static constexpr int kTag = 2;
+
+    Collider* c = nullptr;
+    std::uint64_t id = 0;
+    BodyRecord* owner = nullptr;
+    bool resolved = false;
+    bool trigger = false;
+    std::size_t chain = 0;
+    // Static colliders are fixed Bullet bodies of their own.
+    std::unique_ptr<btCollisionShape> fixedShape;
+    std::unique_ptr<btRigidBody> fixed;
+    Vector3 fixedDims;
+    Vector3 fixedPos;
+    Quaternion fixedRot;
+    // Offset from the owning body, taken when its shape was built.
+    Vector3 localPos;
+    Quaternion localRot;
+    // Shape in the world after this step.
+    ColliderShape kind = ColliderShape::Box;
+    Vector3 half;
+    float radius = 0;
+    Vector3 wpos;
+    Quaternion wrot;
+    Vector3 axis[3];
+    Vector3 lo, hi;
+
+    // Identifies the chain of objects from the collider up to its root.
+    std::size_t ChainOf() const;
+    // World-space shape from the collider's own transform.
+    void ShapeFromTransform();
+    // Box axes and bounds from wpos, wrot and the size.
+    void FinishShape();
+    std::unique_ptr<btCollisionShape> MakeShape() const;
+    bool Overlaps(const ColliderRecord& other) const;
+};
+
+}  // namespace furrow

@@ -1,0 +1,105 @@
+#include "engine/physics/TriggerTracker.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/BodyRecord.hpp"
+#include "engine/physics/ColliderRecord.hpp"
+#include "engine/physics/HookReceivers.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+namespace furrow {
+
+TriggerTracker::TriggerTracker() {
+    pairs_.reserve(256);
+    nextPairs_.reserve(256);
+    events_.reserve(256);
+}
+
+void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
+    nextPairs_.clear();
+    const std::size_t n = colliders.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ColliderRecord& t = *colliders[i];
+        if (!t.trigger) continue;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k == i) continue;
+            const ColliderRecord& c = *colliders[k];
+            if (c.trigger && k < i) continue;  // found from the other trigger
+            if (t.owner == nullptr && c.owner == nullptr) continue;
+            if (t.owner == c.owner) continue;
+            if (!t.Overlaps(c)) continue;
+            const bool tFirst = t.id < c.id;
+            const ColliderRecord& x = tFirst ? t : c;
+            const ColliderRecord& y = tFirst ? c : t;
+            Pair p;
+            p.a = x.id;
+            p.b = y.id;
+            p.ca = x.c;
+            p.cb = y.c;
+            if (x.owner != nullptr) p.ba = x.owner->rb->sceneObject();
+            if (y.owner != nullptr) p.bb = y.owner->rb->sceneObject();
+            nextPairs_.push_back(p);
+        }
+    }
+    std::sort(nextPairs_.begin(), nextPairs_.end(), Less);
+    events_.clear();
+    std::size_t i = 0, k = 0;
+    while (i < pairs_.size() || k < nextPairs_.size()) {
+        if (k == nextPairs_.size() || (i < pairs_.size() && Less(pairs_[i], nextPairs_[k]))) {
+            events_.push_back({Phase::Exit, pairs_[i++]});
+        } else if (i == pairs_.size() || Less(nextPairs_[k], pairs_[i])) {
+            events_.push_back({Phase::Enter, nextPairs_[k++]});
+        } else {
+            events_.push_back({Phase::Stay, nextPairs_[k]});
+            ++i;
+            ++k;
+        }
+    }
+    std::swap(pairs_, nextPairs_);
+}
+
+void TriggerTracker::Forget(std::uint64_t id) {
+    std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
+    for (auto& e : events_) {
+        if (e.pair.a == id || e.pair.b == id) e.pair.ca = nullptr;
+    }
+}
+
+void TriggerTracker::Deliver(Engine& engine) {
+    // By index and by copy: a callback may forget colliders or start another step's search.
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        const Event e = events_[i];
+        Deliver(engine, e.phase, e.pair.ca, e.pair.ba, e.pair.cb);
+        Deliver(engine, e.phase, e.pair.cb, e.pair.bb, e.pair.ca);
+    }
+}
+
+// To the collider's object and, when different, its body's object.
+void TriggerTracker::Deliver(Engine& engine, Phase phase, const Ref<Collider>& self,
+                             const Ref<SceneObject>& bodyObj, const Ref<Collider>& other) {
+    Collider* s = self.get();
+    if (s == nullptr || other.get() == nullptr) return;
+    auto call = [&](Component* c) {
+        Collider* o = other.get();
+        if (o == nullptr) return false;
+        switch (phase) {
+            case Phase::Enter:
+                engine.Guard(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*o); });
+                break;
+            case Phase::Stay:
+                engine.Guard(c, "OnTriggerStay", [&] { c->OnTriggerStay(*o); });
+                break;
+            case Phase::Exit:
+                engine.Guard(c, "OnTriggerExit", [&] { c->OnTriggerExit(*o); });
+                break;
+        }
+        return true;
+    };
+    SceneObject* own = s->sceneObject();
+    SceneObject* body = bodyObj.get();
+    HookReceivers::Each(own, kHookTrigger, call);
+    if (body != nullptr && body != own) HookReceivers::Each(body, kHookTrigger, call);
+}
+
+}  // namespace furrow
