@@ -8,6 +8,8 @@
 #include "engine/core/Math.hpp"
 #include "engine/physics/Collider.hpp"
 
+struct btBroadphaseProxy;
+
 namespace furrow {
 
 struct BodyRecord;
@@ -20,6 +22,7 @@ struct ColliderRecord {
 
     Collider* c = nullptr;
     std::uint64_t id = 0;
+    std::uint64_t order = 0;  // rises with each collider added: the world's list is in this order
     BodyRecord* owner = nullptr;
     bool resolved = false;
     bool trigger = false;
@@ -41,6 +44,10 @@ struct ColliderRecord {
     Quaternion wrot;
     Vector3 axis[3];
     Vector3 lo, hi;
+    // In the trigger search's broadphase, with the group and bounds it was last given.
+    btBroadphaseProxy* proxy = nullptr;
+    int proxyGroup = 0;
+    Vector3 proxyLo, proxyHi;
 
     // Identifies the chain of objects from the collider up to its root.
     std::size_t ChainOf() const;

@@ -167,6 +167,7 @@ void PhysicsWorld::Add(Collider* c) {
     auto rec = std::make_unique<ColliderRecord>();
     rec->c = c;
     rec->id = c->Id();
+    rec->order = ++impl_->colliderOrder;
     impl_->colliders.push_back(std::move(rec));
     c->world_ = this;
     impl_->topologyDirty = true;
@@ -184,6 +185,7 @@ void PhysicsWorld::Remove(Collider* c) {
                 if (ch == &cr) ch = nullptr;
         }
         impl_->DropFixed(cr);
+        impl_->triggers.Remove(cr);
         v.erase(it);
     }
     c->world_ = nullptr;

@@ -24,6 +24,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::uint64_t colliderOrder = 0;
     JointSet joints;
     std::vector<std::pair<btActionInterface*, BodyRecord*>> actions;
     bool resetPending = true;

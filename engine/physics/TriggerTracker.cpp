@@ -1,46 +1,94 @@
 #include "engine/physics/TriggerTracker.hpp"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/BodyRecord.hpp"
+#include "engine/physics/BulletMath.hpp"
 #include "engine/physics/ColliderRecord.hpp"
 #include "engine/physics/HookReceivers.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
 namespace furrow {
 
-TriggerTracker::TriggerTracker() {
+namespace {
+
+// Broadphase groups: a trigger pairs with anything that has a body on one side at least; solid
+// colliders pair only with triggers.
+enum Group : int { kBodyTrigger = 1, kStaticTrigger = 2, kBodySolid = 4, kStaticSolid = 8 };
+
+int GroupOf(const ColliderRecord& cr) {
+    if (cr.trigger) return cr.owner != nullptr ? kBodyTrigger : kStaticTrigger;
+    return cr.owner != nullptr ? kBodySolid : kStaticSolid;
+}
+
+int MaskOf(int group) {
+    switch (group) {
+        case kBodyTrigger: return kBodyTrigger | kStaticTrigger | kBodySolid | kStaticSolid;
+        case kStaticTrigger: return kBodyTrigger | kBodySolid;
+        case kBodySolid: return kBodyTrigger | kStaticTrigger;
+        default: return kBodyTrigger;
+    }
+}
+
+}  // namespace
+
+TriggerTracker::TriggerTracker() : broadphase_(std::make_unique<btDbvtBroadphase>()) {
     pairs_.reserve(256);
     nextPairs_.reserve(256);
     events_.reserve(256);
 }
 
+TriggerTracker::~TriggerTracker() = default;
+
+// The broadphase's pairs never carry a collision algorithm, so it is given no dispatcher.
+void TriggerTracker::Remove(ColliderRecord& cr) {
+    if (cr.proxy == nullptr) return;
+    broadphase_->destroyProxy(cr.proxy, nullptr);
+    cr.proxy = nullptr;
+}
+
 void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
-    nextPairs_.clear();
-    const std::size_t n = colliders.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const ColliderRecord& t = *colliders[i];
-        if (!t.trigger) continue;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (k == i) continue;
-            const ColliderRecord& c = *colliders[k];
-            if (c.trigger && k < i) continue;  // found from the other trigger
-            if (t.owner == nullptr && c.owner == nullptr) continue;
-            if (t.owner == c.owner) continue;
-            if (!t.Overlaps(c)) continue;
-            const bool tFirst = t.id < c.id;
-            const ColliderRecord& x = tFirst ? t : c;
-            const ColliderRecord& y = tFirst ? c : t;
-            Pair p;
-            p.a = x.id;
-            p.b = y.id;
-            p.ca = x.c;
-            p.cb = y.c;
-            if (x.owner != nullptr) p.ba = x.owner->rb->sceneObject();
-            if (y.owner != nullptr) p.bb = y.owner->rb->sceneObject();
-            nextPairs_.push_back(p);
+    for (const auto& cp : colliders) {
+        ColliderRecord& cr = *cp;
+        const int group = GroupOf(cr);
+        if (cr.proxy != nullptr && group != cr.proxyGroup) Remove(cr);
+        if (cr.proxy == nullptr) {
+            cr.proxy = broadphase_->createProxy(ToBt(cr.lo), ToBt(cr.hi), 0, &cr, group, MaskOf(group), nullptr);
+            cr.proxyGroup = group;
+        } else if (cr.lo != cr.proxyLo || cr.hi != cr.proxyHi) {
+            broadphase_->setAabb(cr.proxy, ToBt(cr.lo), ToBt(cr.hi), nullptr);
         }
+        cr.proxyLo = cr.lo;
+        cr.proxyHi = cr.hi;
+    }
+    broadphase_->calculateOverlappingPairs(nullptr);
+
+    // The broadphase's bounds are loose; the exact test decides, from the side the full search
+    // took: the trigger, or the earlier of two triggers.
+    nextPairs_.clear();
+    const btBroadphasePairArray& candidates = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < candidates.size(); ++i) {
+        const auto* t = static_cast<const ColliderRecord*>(candidates[i].m_pProxy0->m_clientObject);
+        const auto* c = static_cast<const ColliderRecord*>(candidates[i].m_pProxy1->m_clientObject);
+        if (!t->trigger || (c->trigger && c->order < t->order)) std::swap(t, c);
+        if (!t->trigger) continue;
+        if (t->owner == nullptr && c->owner == nullptr) continue;
+        if (t->owner == c->owner) continue;
+        if (!t->Overlaps(*c)) continue;
+        const bool tFirst = t->id < c->id;
+        const ColliderRecord& x = tFirst ? *t : *c;
+        const ColliderRecord& y = tFirst ? *c : *t;
+        Pair p;
+        p.a = x.id;
+        p.b = y.id;
+        p.ca = x.c;
+        p.cb = y.c;
+        if (x.owner != nullptr) p.ba = x.owner->rb->sceneObject();
+        if (y.owner != nullptr) p.bb = y.owner->rb->sceneObject();
+        nextPairs_.push_back(p);
     }
     std::sort(nextPairs_.begin(), nextPairs_.end(), Less);
     events_.clear();

@@ -137,5 +137,59 @@ TEST_F(TriggerTest, StaticCollidersNeverPairWithStaticTriggers) {
     EXPECT_TRUE(Of("Ground").empty());
 }
 
+// Pairs follow colliders as they move and as they change side: a static trigger taken under a
+// body pairs with static colliders it now carries over; two triggers pair once.
+TEST_F(TriggerTest, PairsFollowMovesAndRebinding) {
+    auto place = [&](const char* name, Vector3 at, bool trigger) {
+        SceneObject* g = engine.CreateObject(name);
+        g->transform()->localPosition = at;
+        auto* box = g->AddComponent<BoxCollider>();
+        box->isTrigger = trigger;
+        box->size = {2, 2, 2};
+        g->AddComponent<ContactLog>();
+        return g;
+    };
+    place("Wall", {-60, 1, 40}, false);
+    SceneObject* zone = place("Zone", {-40, 1, 40}, true);
+    SceneObject* sled = place("Sled", {-20, 1, 40}, true);
+    auto* rb = sled->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    engine.RunFrames(2);
+    EXPECT_TRUE(Of("Sled").empty());
+
+    struct Case {
+        Vector3 sledAt;
+        std::vector<std::string> sledTouches;  // Enter or Stay this step
+    };
+    const Case cases[] = {
+        {{-40, 1, 40}, {"Zone"}},
+        {{-40.5f, 1, 40}, {"Zone"}},
+        {{-60, 1, 40}, {"Wall"}},
+        {{-20, 1, 40}, {}},
+    };
+    for (const Case& c : cases) {
+        ContactLog::Entries().clear();
+        sled->transform()->localPosition = c.sledAt;
+        engine.RunFrame();
+        std::vector<std::string> touches;
+        for (const Contact& e : Of("Sled"))
+            if (e.phase != "Exit") touches.push_back(e.other);
+        EXPECT_EQ(touches, c.sledTouches) << c.sledAt.x;
+        for (const std::string& other : c.sledTouches) EXPECT_EQ(Of(other).size(), 1u) << other;
+    }
+
+    // The zone rides on the sled from now on and reaches the wall with it.
+    ContactLog::Entries().clear();
+    zone->transform()->SetParent(sled->transform());
+    sled->transform()->localPosition = {-50, 1, 40};
+    engine.RunFrame();
+    EXPECT_TRUE(Of("Wall").empty());
+    sled->transform()->localPosition = {-40, 1, 40};
+    engine.RunFrame();
+    ASSERT_EQ(Of("Zone").size(), 1u);
+    EXPECT_EQ(Of("Zone")[0].other, "Wall");
+    EXPECT_EQ(Of("Zone")[0].phase, "Enter");
+}
+
 }  // namespace
 }  // namespace furrow::physics_test
