@@ -69,7 +69,33 @@ bool BoxBox(const ColliderRecord& a, const ColliderRecord& b) {
     return true;
 }
 
+// Box size or sphere radius.
+Vector3 DimsOf(const Collider* c) {
+    if (c->shape() == ColliderShape::Box) return static_cast<const BoxCollider*>(c)->size;
+    return Vector3(static_cast<const SphereCollider*>(c)->radius, 0, 0);
+}
+
 }  // namespace
+
+void ColliderRecord::TakeStaticShape() {
+    ShapeFromTransform();
+    FinishShape();
+    links.clear();
+    for (const Transform* x = c->transform(); x != nullptr; x = x->parent())
+        links.push_back({x, x->localPosition, x->localRotation, x->localScale});
+    linkCenter = c->center;
+    linkDims = DimsOf(c);
+}
+
+bool ColliderRecord::StaticShapeStands() const {
+    if (links.empty()) return false;
+    const Transform* x = c->transform();
+    for (const Link& l : links) {
+        if (x != l.t || x->localPosition != l.p || x->localRotation != l.q || x->localScale != l.s) return false;
+        x = x->parent();
+    }
+    return x == nullptr && c->shape() == kind && c->center == linkCenter && DimsOf(c) == linkDims;
+}
 
 std::size_t ColliderRecord::ChainOf() const {
     std::size_t h = 1469598103934665603ull;

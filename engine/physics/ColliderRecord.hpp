@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/physics/Collider.hpp"
@@ -13,6 +14,7 @@ struct btBroadphaseProxy;
 namespace furrow {
 
 struct BodyRecord;
+class Transform;
 
 // What the physics system keeps for one Collider: the body it belongs to, its fixed Bullet body
 // when static, and its shape in the world after the last step for the trigger overlap tests.
@@ -48,6 +50,18 @@ struct ColliderRecord {
     btBroadphaseProxy* proxy = nullptr;
     int proxyGroup = 0;
     Vector3 proxyLo, proxyHi;
+    // For a static collider: the transforms from its object up to the root with the local values
+    // its shape was taken from, and its own dimensions then. While all read the same, the shape
+    // stands and the parent chain is the same.
+    struct Link {
+        const Transform* t;
+        Vector3 p;
+        Quaternion q;
+        Vector3 s;
+    };
+    std::vector<Link> links;
+    Vector3 linkCenter, linkDims;
+    bool stands = false;  // found by the last sync
 
     // Identifies the chain of objects from the collider up to its root.
     std::size_t ChainOf() const;
@@ -56,6 +70,9 @@ struct ColliderRecord {
     // Box axes and bounds from wpos, wrot and the size.
     void FinishShape();
     std::unique_ptr<btCollisionShape> MakeShape() const;
+    // A static collider's shape from its transform, remembered with what it was taken from.
+    void TakeStaticShape();
+    bool StaticShapeStands() const;
     bool Overlaps(const ColliderRecord& other) const;
 };
 

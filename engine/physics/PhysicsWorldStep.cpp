@@ -48,14 +48,14 @@ void PhysicsWorld::Step(double dt) {
         }
     }
 
-    // Shapes in the world after the step.
+    // Shapes in the world after the step (static ones were taken by the sync when they moved).
     for (auto& cp : m.colliders) {
         ColliderRecord& cr = *cp;
         if (const BodyRecord* o = cr.owner) {
             cr.wpos = o->worldPos + o->worldRot * cr.localPos;
             cr.wrot = o->worldRot * cr.localRot;
+            cr.FinishShape();
         }
-        cr.FinishShape();
     }
 
     m.triggers.Update(m.colliders);

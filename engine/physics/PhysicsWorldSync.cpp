@@ -69,6 +69,9 @@ void PhysicsWorld::Impl::MakeWorld(Vector3 gravity) {
 // Re-parenting or a changed trigger flag changes which body a collider belongs to.
 void PhysicsWorld::Impl::ResolveOwners() {
     for (auto& cr : colliders) {
+        // A static collider whose chain still reads as it did kept its parents.
+        cr->stands = cr->owner == nullptr && cr->resolved && cr->StaticShapeStands();
+        if (cr->stands && cr->c->isTrigger == cr->trigger) continue;
         const std::size_t h = cr->ChainOf();
         if (h != cr->chain || cr->c->isTrigger != cr->trigger) {
             cr->chain = h;
@@ -86,6 +89,8 @@ void PhysicsWorld::Impl::ResolveOwners() {
         cr->owner = owner;
         cr->trigger = cr->c->isTrigger;
         cr->resolved = true;
+        cr->stands = false;
+        cr->links.clear();
         DropFixed(*cr);
     }
 }
@@ -228,7 +233,8 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& b, Vector3 gravity, double dt) {
 
 // A static collider is a fixed Bullet body of its own, moved or reshaped when its transform changes.
 void PhysicsWorld::Impl::SyncStatic(ColliderRecord& cr) {
-    cr.ShapeFromTransform();
+    if (cr.stands && (cr.trigger || cr.fixed)) return;
+    cr.TakeStaticShape();
     if (cr.trigger) return;
     const Vector3 dims = cr.kind == ColliderShape::Box ? cr.half : Vector3(cr.radius, 0, 0);
     if (cr.fixed && dims != cr.fixedDims) DropFixed(cr);

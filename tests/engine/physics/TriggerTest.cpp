@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/physics/PhysicsFixture.hpp"
 
@@ -189,6 +190,46 @@ TEST_F(TriggerTest, PairsFollowMovesAndRebinding) {
     ASSERT_EQ(Of("Zone").size(), 1u);
     EXPECT_EQ(Of("Zone")[0].other, "Wall");
     EXPECT_EQ(Of("Zone")[0].phase, "Enter");
+}
+
+// A static trigger is found where its parent, its centre or its size now put it.
+TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
+    SceneObject* sled = engine.CreateObject("Sled");
+    sled->transform()->localPosition = {-40, 1, 40};
+    sled->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    sled->AddComponent<Rigidbody>()->isKinematic = true;
+    sled->AddComponent<ContactLog>();
+    SceneObject* rig = engine.CreateObject("Rig");
+    rig->transform()->localPosition = {-60, 1, 40};
+    SceneObject* zone = engine.CreateObject("Zone");
+    zone->transform()->SetParent(rig->transform(), false);
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2, 2, 2};
+    engine.RunFrames(2);
+    ASSERT_TRUE(Of("Sled").empty());
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"parent moved onto the sled", [&] { rig->transform()->localPosition = {-40, 1, 40}; }, true},
+        {"parent moved away", [&] { rig->transform()->localPosition = {-60, 1, 40}; }, false},
+        {"centre reaching the sled", [&] { box->center = {20, 0, 0}; }, true},
+        {"centre back", [&] { box->center = {}; }, false},
+        {"grown to the sled", [&] { box->size = {40, 2, 2}; }, true},
+        {"parent scaled down", [&] { rig->transform()->localScale = {0.5f, 1, 1}; }, false},
+    };
+    for (const Case& c : cases) {
+        ContactLog::Entries().clear();
+        c.apply();
+        engine.RunFrame();
+        const auto log = Of("Sled");
+        const bool touching = !log.empty() && log.back().phase != "Exit";
+        EXPECT_EQ(touching, c.touching) << c.change;
+    }
 }
 
 }  // namespace
