@@ -112,6 +112,7 @@ void BM_Level(benchmark::State& state, const std::string& scene) {
         state.counters["engine_vs_step"] = bullet > 0 ? (wall - bullet) / bullet : 0;
         state.counters["allocs_per_frame"] = allocs / kFrames;
         state.counters["ns_per_frame"] = wall / kFrames;
+        state.counters["bullet_ns_per_frame"] = bullet / kFrames;
         VehicleController* v = VehicleAdditions::instance.get();
         state.counters["vehicle_kmh"] = v != nullptr ? v->speed() : 0;
     }
