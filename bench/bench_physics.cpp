@@ -135,6 +135,7 @@ void StepCost(benchmark::State& state, int triggers, int bodies) {
     for (auto _ : state) engine.RunFrame();
     const double steps = static_cast<double>(world.steps() - steps0);
     state.counters["ns_per_step"] = steps > 0 ? static_cast<double>(world.stepNanoseconds() - ns0) / steps : 0;
+    state.counters["awake_bodies"] = static_cast<double>(world.awakeBodyCount());
 }
 
 void BM_Triggers(benchmark::State& state) { StepCost(state, static_cast<int>(state.range(0)), 20); }

@@ -34,9 +34,23 @@ struct BodyRecord {
     double dampDt = 0;
     Vector3 pos;
     Quaternion rot;
+    int actions = 0;  // Bullet actions driving the body
+    int joints = 0;   // joints holding it
+    bool asleep = false;  // before the step
+    bool still = false;   // asleep through the step: nothing of it changed
     Vector3 preVel;
     Vector3 worldPos;  // Bullet's pose after the step
     Quaternion worldRot;
+
+    // Resting bodies may sleep; kinematic, driven and jointed ones never do (a hitched implement
+    // stays as awake as what pulls it, even while that is held kinematic).
+    int Activation() const { return kinematic || actions > 0 || joints > 0 ? DISABLE_DEACTIVATION : ACTIVE_TAG; }
+    // Applies Activation() and wakes the body.
+    void Wake() const {
+        if (!body) return;
+        body->forceActivationState(Activation());
+        body->activate();
+    }
 
     static BodyRecord* Of(const std::vector<std::unique_ptr<BodyRecord>>& bodies, const Rigidbody* rb) {
         if (rb == nullptr) return nullptr;

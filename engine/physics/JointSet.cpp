@@ -67,6 +67,15 @@ std::unique_ptr<btTypedConstraint> MakeConfigurable(const ConfigurableJoint& cj,
 
 }  // namespace
 
+// Joined or released, both bodies move again, and may sleep only while no joint holds them.
+void JointSet::Hold(const Record& jr, int delta) {
+    for (BodyRecord* b : {jr.a, jr.b}) {
+        if (b == nullptr) continue;
+        b->joints += delta;
+        b->Wake();
+    }
+}
+
 JointSet::JointSet() = default;
 JointSet::~JointSet() = default;
 
@@ -86,6 +95,7 @@ void JointSet::Remove(Joint* j, btDynamicsWorld* world) {
 
 void JointSet::Drop(Record& jr, btDynamicsWorld* world) {
     if (jr.c) {
+        Hold(jr, -1);
         if (world != nullptr) world->removeConstraint(jr.c.get());
         jr.c.reset();
     }
@@ -130,6 +140,7 @@ void JointSet::Sync(btDynamicsWorld& world, const std::vector<std::unique_ptr<Bo
         world.addConstraint(jr.c.get(), !j.enableCollision);
         jr.a = a;
         jr.b = b;
+        Hold(jr, +1);
         j.joined_ = true;
     }
 }

@@ -31,6 +31,7 @@ public:
 private:
     struct Record;
     void Drop(Record& jr, btDynamicsWorld* world);
+    static void Hold(const Record& jr, int delta);
     std::vector<std::unique_ptr<Record>> joints_;
 };
 

@@ -23,6 +23,7 @@ BodyRecord* PhysicsWorld::Impl::FindOwner(const Collider* c) const {
 
 void PhysicsWorld::Impl::DropFixed(ColliderRecord& cr) {
     if (cr.fixed) {
+        wakeAll = true;
         if (world) world->removeRigidBody(cr.fixed.get());
         cr.fixed.reset();
         cr.fixedShape.reset();
@@ -31,8 +32,10 @@ void PhysicsWorld::Impl::DropFixed(ColliderRecord& cr) {
 
 void PhysicsWorld::Impl::DropBody(BodyRecord& br) {
     std::erase_if(actions, [&br](const auto& a) { return a.second == &br; });
+    br.actions = 0;
     joints.Release(br, world.get());
     if (br.body) {
+        wakeAll = true;
         if (br.inWorld && world) world->removeRigidBody(br.body.get());
         br.inWorld = false;
         br.body.reset();
@@ -119,6 +122,10 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 void PhysicsWorld::OnSceneUnloading() { impl_->resetPending = true; }
 
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+std::size_t PhysicsWorld::awakeBodyCount() const {
+    return static_cast<std::size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(),
+                                                  [](const auto& b) { return b->body && b->body->isActive(); }));
+}
 std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 std::size_t PhysicsWorld::triggerPairCount() const { return impl_->triggers.pairCount(); }
 
@@ -214,12 +221,18 @@ void PhysicsWorld::AddAction(btActionInterface* action, Rigidbody& rb) {
     BodyRecord* b = impl_->Find(&rb);
     if (b == nullptr || action == nullptr) return;
     impl_->actions.emplace_back(action, b);
+    ++b->actions;
+    b->Wake();
 }
 
 void PhysicsWorld::RemoveAction(btActionInterface* action) {
     auto& v = impl_->actions;
     auto it = std::find_if(v.begin(), v.end(), [action](const auto& a) { return a.first == action; });
-    if (it != v.end()) v.erase(it);
+    if (it == v.end()) return;
+    BodyRecord* b = it->second;
+    v.erase(it);
+    --b->actions;
+    b->Wake();
 }
 
 }  // namespace furrow

@@ -29,6 +29,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<btActionInterface*, BodyRecord*>> actions;
     bool resetPending = true;
     bool topologyDirty = true;
+    // Something a sleeping body may rest on moved or went: every body wakes at the end of the sync.
+    bool wakeAll = false;
 
     TriggerTracker triggers;
     ContactTracker contacts;

@@ -21,7 +21,10 @@ void PhysicsWorld::Step(double dt) {
     const std::uint64_t t0 = NowNs();
     Sync();
     Impl& m = *impl_;
-    for (auto& b : m.bodies) b->preVel = FromBt(b->body->getLinearVelocity());
+    for (auto& b : m.bodies) {
+        b->preVel = FromBt(b->body->getLinearVelocity());
+        b->asleep = !b->body->isActive();
+    }
 
     const std::uint64_t t1 = NowNs();
     m.world->stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
@@ -31,6 +34,11 @@ void PhysicsWorld::Step(double dt) {
 
     for (auto& bp : m.bodies) {
         BodyRecord& b = *bp;
+        // A body asleep before and after the step was not moved by it (waking resets the
+        // deactivation clock, so no body wakes and sleeps within one step). A root transform then
+        // already holds its pose; a child's is written back since its parent may have moved.
+        b.still = b.asleep && !b.body->isActive() && b.rb->transform()->parent() == nullptr;
+        if (b.still) continue;
         const btTransform& t = b.body->getWorldTransform();
         b.worldPos = FromBt(t.getOrigin());
         b.worldRot = FromBt(t.getRotation());
@@ -51,7 +59,7 @@ void PhysicsWorld::Step(double dt) {
     // Shapes in the world after the step (static ones were taken by the sync when they moved).
     for (auto& cp : m.colliders) {
         ColliderRecord& cr = *cp;
-        if (const BodyRecord* o = cr.owner) {
+        if (const BodyRecord* o = cr.owner; o != nullptr && !o->still) {
             cr.wpos = o->worldPos + o->worldRot * cr.localPos;
             cr.wrot = o->worldRot * cr.localRot;
             cr.FinishShape();

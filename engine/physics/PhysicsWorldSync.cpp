@@ -16,6 +16,9 @@ namespace {
 // Bullet multiplies the frictions of the two sides; this gives the usual 0.6 between two
 // objects of the default material.
 constexpr btScalar kFriction = 0.7745967f;
+// A body slower than this for Bullet's two seconds sleeps until something touches or moves it.
+constexpr btScalar kSleepLinear = 0.05f;
+constexpr btScalar kSleepAngular = 0.05f;
 
 // Linear damping per second that gives the usual 1 / (1 + drag * dt) per step.
 float DampingFor(float drag, double dt) {
@@ -39,6 +42,10 @@ void PhysicsWorld::Sync() {
         if (cp->owner == nullptr) m.SyncStatic(*cp);
     }
     m.joints.Sync(*m.world, m.bodies);
+    if (m.wakeAll) {
+        m.wakeAll = false;
+        for (auto& bp : m.bodies) bp->body->activate();
+    }
 }
 
 void PhysicsWorld::Impl::MakeWorld(Vector3 gravity) {
@@ -136,8 +143,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& b, Vector3 gravity, double dt) {
             b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
             b.body->setLinearVelocity(ToBt(rb.storedVelocity_));
             b.body->setAngularVelocity(ToBt(rb.storedAngularVelocity_));
-            b.body->setSleepingThresholds(0, 0);
-            b.body->forceActivationState(DISABLE_DEACTIVATION);
+            b.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
             b.pos = pose.p;
             b.rot = pose.q;
             rb.body_ = b.body.get();
@@ -185,8 +191,10 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& b, Vector3 gravity, double dt) {
         world->addRigidBody(&body);
         b.inWorld = true;
         body.setGravity(b.gravity && !b.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
-        body.forceActivationState(DISABLE_DEACTIVATION);
+        body.forceActivationState(b.Activation());
+        body.setDeactivationTime(0);
         body.clearForces();
+        wakeAll = true;
     }
     if (rb.constraints != b.constraints) {
         b.constraints = rb.constraints;
@@ -214,7 +222,9 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& b, Vector3 gravity, double dt) {
         b.pos = pose.p;
         b.rot = pose.q;
         world->updateSingleAabb(&body);
+        body.activate();
     }
+    if (rb.velocitySet_ || rb.angularVelocitySet_ || rb.hasPending_) body.activate();
 
     rb.velocitySet_ = rb.angularVelocitySet_ = false;
     if (rb.hasPending_) {
@@ -250,11 +260,13 @@ void PhysicsWorld::Impl::SyncStatic(ColliderRecord& cr) {
         cr.fixed->setFriction(kFriction);
         cr.fixed->setUserPointer(&cr);
         world->addRigidBody(cr.fixed.get());
+        wakeAll = true;
     } else if (cr.fixedPos != cr.wpos || cr.fixedRot != cr.wrot) {
         cr.fixedPos = cr.wpos;
         cr.fixedRot = cr.wrot;
         cr.fixed->setWorldTransform(ToBt(cr.wpos, cr.wrot));
         world->updateSingleAabb(cr.fixed.get());
+        wakeAll = true;
     }
 }
 

@@ -58,10 +58,10 @@ void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& 
         if (cr.proxy == nullptr) {
             cr.proxy = broadphase_->createProxy(ToBt(cr.lo), ToBt(cr.hi), 0, &cr, group, MaskOf(group), nullptr);
             cr.proxyGroup = group;
-        } else if (cr.owner != nullptr || cr.lo != cr.proxyLo || cr.hi != cr.proxyHi) {
-            // Bodies' colliders are given their bounds every step, at rest too: a proxy left alone
-            // for two steps moves to the broadphase's fixed tree, and each move between the trees
-            // allocates.
+        } else if ((cr.owner != nullptr && !cr.owner->still) || cr.lo != cr.proxyLo || cr.hi != cr.proxyHi) {
+            // Moving bodies' colliders are given their bounds every step, unchanged too: a proxy
+            // left alone for two steps moves to the broadphase's fixed tree, and each move between
+            // the trees allocates. Sleeping bodies may move there.
             broadphase_->setAabb(cr.proxy, ToBt(cr.lo), ToBt(cr.hi), nullptr);
         }
         cr.proxyLo = cr.lo;
