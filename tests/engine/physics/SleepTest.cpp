@@ -103,7 +103,7 @@ const WakeCase kWakeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SleepWakeTest, ::testing::ValuesIn(kWakeCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(SleepTest, HitchedBodyStaysAwakeWhileWhatHoldsItIsKinematic) {
+TEST_F(SleepTest, HitchedBodyNeverSleepsWhileWhatHoldsItIsKinematic) {
     SceneObject* tractor = Box("Tractor", {5, 0.5f, 0}, {2, 1, 2}, 100);
     SceneObject* drill = Box("Drill", {7, 0.5f, 0}, {1, 1, 1}, 20);
     auto* joint = tractor->AddComponent<FixedJoint>();
