@@ -14,6 +14,7 @@ struct HookReceivers {
     // active; fn returns false to stop.
     template <class Fn>
     static void Each(Ref<SceneObject> go, unsigned hookBits, Fn&& fn) {
+        if (const SceneObject* g = go.get(); g == nullptr || (g->hooks() & hookBits) == 0) return;
         for (std::size_t i = 0;; ++i) {
             SceneObject* g = go.get();
             if (g == nullptr || g->destroying() || !g->activeInHierarchy() || i >= g->components().size())

@@ -147,10 +147,14 @@ void TriggerTracker::Deliver(Engine& engine, Phase phase, const Ref<Collider>& s
         }
         return true;
     };
+    // Only components with this phase's own hook: a stay walks no receiver of enter and exit.
+    const unsigned hook = phase == Phase::Enter  ? kHookTriggerEnter
+                          : phase == Phase::Stay ? kHookTriggerStay
+                                                 : kHookTriggerExit;
     SceneObject* own = s->sceneObject();
     SceneObject* body = bodyObj.get();
-    HookReceivers::Each(own, kHookTrigger, call);
-    if (body != nullptr && body != own) HookReceivers::Each(body, kHookTrigger, call);
+    HookReceivers::Each(own, hook, call);
+    if (body != nullptr && body != own) HookReceivers::Each(body, hook, call);
 }
 
 }  // namespace furrow

@@ -8,6 +8,31 @@
 namespace furrow::physics_test {
 namespace {
 
+struct StayOnly : Component {
+    void OnTriggerStay(Collider&) override {}
+};
+struct EnterAndExit : Component {
+    void OnTriggerEnter(Collider&) override {}
+    void OnTriggerExit(Collider&) override {}
+};
+
+// Each trigger phase has its own hook bit, and an object sums its components' bits.
+TEST(TriggerHooks, EachPhaseHasItsOwnBitAndObjectsSumTheirComponents) {
+    EXPECT_EQ(HooksOf<StayOnly>(), static_cast<unsigned>(kHookTriggerStay));
+    EXPECT_EQ(HooksOf<EnterAndExit>(), static_cast<unsigned>(kHookTriggerEnter | kHookTriggerExit));
+    EXPECT_EQ(HooksOf<ContactLog>(),
+              static_cast<unsigned>(kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit | kHookCollision));
+
+    ContactLog::Register(Registry::Global());
+    Engine engine{EngineConfig{}};
+    SceneObject* g = engine.CreateObject("Zone");
+    EXPECT_EQ(g->hooks(), 0u);
+    auto* log = g->AddComponent<ContactLog>();
+    EXPECT_EQ(g->hooks(), HooksOf<ContactLog>());
+    Object::DestroyImmediate(log);
+    EXPECT_EQ(g->hooks(), 0u);
+}
+
 class TriggerTest : public PhysicsTest {
 protected:
     void SetUp() override {
