@@ -85,16 +85,25 @@ void ColliderRecord::TakeStaticShape() {
         links.push_back({x, x->localPosition, x->localRotation, x->localScale});
     linkCenter = c->center;
     linkDims = DimsOf(c);
+    linkTree = Transform::TreeGeneration();
 }
 
-bool ColliderRecord::StaticShapeStands() const {
+bool ColliderRecord::StaticShapeStands() {
     if (links.empty()) return false;
-    const Transform* x = c->transform();
-    for (const Link& l : links) {
-        if (x != l.t || x->localPosition != l.p || x->localRotation != l.q || x->localScale != l.s) return false;
-        x = x->parent();
+    // The parents are walked again only after some object changed parent.
+    if (linkTree != Transform::TreeGeneration()) {
+        const Transform* x = c->transform();
+        for (const Link& l : links) {
+            if (x != l.t) return false;
+            x = x->parent();
+        }
+        if (x != nullptr) return false;
+        linkTree = Transform::TreeGeneration();
     }
-    return x == nullptr && c->shape() == kind && c->center == linkCenter && DimsOf(c) == linkDims;
+    for (const Link& l : links) {
+        if (l.t->localPosition != l.p || l.t->localRotation != l.q || l.t->localScale != l.s) return false;
+    }
+    return c->shape() == kind && c->center == linkCenter && DimsOf(c) == linkDims;
 }
 
 std::size_t ColliderRecord::ChainOf() const {

@@ -61,6 +61,7 @@ struct ColliderRecord {
     };
     std::vector<Link> links;
     Vector3 linkCenter, linkDims;
+    std::uint64_t linkTree = 0;  // Transform::TreeGeneration() when the chain was last walked
     bool stands = false;  // found by the last sync
 
     // Identifies the chain of objects from the collider up to its root.
@@ -72,7 +73,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> MakeShape() const;
     // A static collider's shape from its transform, remembered with what it was taken from.
     void TakeStaticShape();
-    bool StaticShapeStands() const;
+    bool StaticShapeStands();
     bool Overlaps(const ColliderRecord& other) const;
 };
 

@@ -231,6 +231,8 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
     auto* box = zone->AddComponent<BoxCollider>();
     box->isTrigger = true;
     box->size = {2, 2, 2};
+    SceneObject* post = engine.CreateObject("Post");
+    post->transform()->localPosition = {-45, 1, 40};
     engine.RunFrames(2);
     ASSERT_TRUE(Of("Sled").empty());
 
@@ -246,6 +248,8 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
         {"centre back", [&] { box->center = {}; }, false},
         {"grown to the sled", [&] { box->size = {40, 2, 2}; }, true},
         {"parent scaled down", [&] { rig->transform()->localScale = {0.5f, 1, 1}; }, false},
+        {"taken under a post by the sled", [&] { zone->transform()->SetParent(post->transform(), false); }, true},
+        {"post moved away", [&] { post->transform()->localPosition = {20, 1, 40}; }, false},
     };
     for (const Case& c : cases) {
         ContactLog::Entries().clear();
