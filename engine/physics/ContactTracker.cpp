@@ -97,7 +97,7 @@ void ContactTracker::Deliver(Engine& engine, const Side& self, const Side& other
     Collision col;
     col.collider = otherCol;
     col.rigidbody = other.rb.get();
-    col.gameObject = otherCol->sceneObject();
+    col.sceneObject = otherCol->sceneObject();
     col.relativeVelocity = self.vel - other.vel;
     col.contactPoint = point;
     col.contactNormal = normal;
