@@ -1,16 +1,14 @@
 // One vehicle driving a circle among 20 other bodies and a few triggers: the Bullet step
 // alone against everything else the engine does per frame, and heap allocations per frame
-// (Bullet's included).
-#include <LinearMath/btAlignedAllocator.h>
+// (Bullet's included). Then the same scene with ten and a hundred times the triggers or bodies,
+// for the whole physics step's growth.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.hpp"
 #include "engine/core/Core.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/FixedJoint.hpp"
@@ -19,39 +17,6 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "kit/KitTypes.hpp"
 #include "kit/vehicle/VehicleController.hpp"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-void* CountedAlloc(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n);
-}
-void CountedFree(void* p) { std::free(p); }
-
-// Bullet allocates through its own hook; route it through the counter before any world exists.
-const bool bulletHooked = [] {
-    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
-    return true;
-}();
-
-}  // namespace
-
-// Counting replacements of the global allocation functions; malloc and free underneath.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -65,7 +30,7 @@ SceneObject* Box(Engine& e, const std::string& name, Vector3 at, Vector3 size, f
     return g;
 }
 
-void BuildScene(Engine& e) {
+void BuildScene(Engine& e, int triggers = 6, int bodies = 20) {
     Box(e, "Ground", {0, -0.5f, 0}, {400, 1, 400}, 0);
     SceneObject* car = Box(e, "Car", {0, 1.3f, -20}, {2, 1, 4}, 800);
     auto* v = car->AddComponent<VehicleController>();
@@ -90,11 +55,26 @@ void BuildScene(Engine& e) {
     SceneObject* a = Box(e, "Cart", {-40, 0.5f, 0}, {2, 1, 2}, 50);
     SceneObject* b = Box(e, "Load", {-40, 1.6f, 0}, {1, 1, 1}, 10);
     a->AddComponent<FixedJoint>()->connectedBody = b->GetComponent<Rigidbody>();
+    // More resting crates on a grid of their own, away from the first ones.
+    for (int i = 20; i < bodies; ++i) {
+        const float x = 100.0f + 3.0f * static_cast<float>(i % 30);
+        const float z = -100.0f + 3.0f * static_cast<float>(i / 30);
+        Box(e, "Crate" + std::to_string(i), {x, 0.5f, z}, {1, 1, 1}, 10);
+    }
     // Triggers on the car's path and beside it.
     for (int i = 0; i < 6; ++i) {
         SceneObject* t = e.CreateObject("Trigger" + std::to_string(i));
         t->transform()->localPosition = {12.0f * static_cast<float>(i % 3) - 12.0f, 1,
                                          12.0f * static_cast<float>(i / 3) - 6.0f};
+        auto* c = t->AddComponent<BoxCollider>();
+        c->isTrigger = true;
+        c->size = {4, 2, 4};
+    }
+    // More triggers in a field beside the circle.
+    for (int i = 6; i < triggers; ++i) {
+        SceneObject* t = e.CreateObject("Trigger" + std::to_string(i));
+        t->transform()->localPosition = {-150.0f + 6.0f * static_cast<float>(i % 50), 1,
+                                         30.0f + 6.0f * static_cast<float>(i / 50)};
         auto* c = t->AddComponent<BoxCollider>();
         c->isTrigger = true;
         c->size = {4, 2, 4};
@@ -118,7 +98,7 @@ void BM_DrivingScene(benchmark::State& state) {
     const std::uint64_t bullet0 = world.bulletNanoseconds();
     const std::uint64_t stepTotal0 = world.stepNanoseconds();
     const std::uint64_t steps0 = world.steps();
-    const long long allocs0 = allocations.load();
+    const long long allocs0 = bench::allocations.load();
     const std::uint64_t t0 = Now();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -126,7 +106,7 @@ void BM_DrivingScene(benchmark::State& state) {
         ++frames;
     }
     const std::uint64_t wall = Now() - t0;
-    const long long allocs = allocations.load() - allocs0;  // before the counters allocate
+    const long long allocs = bench::allocations.load() - allocs0;  // before the counters allocate
     const double bullet = static_cast<double>(world.bulletNanoseconds() - bullet0);
     const double steps = static_cast<double>(world.steps() - steps0);
     const double f = static_cast<double>(frames);
@@ -141,6 +121,28 @@ void BM_DrivingScene(benchmark::State& state) {
     state.counters["vehicle_kmh"] = engine.FindByPath("Car")->GetComponent<VehicleController>()->speed();
 }
 BENCHMARK(BM_DrivingScene)->Unit(benchmark::kMicrosecond);
+
+// The whole physics step (Bullet's and ours) per step, with the given triggers and bodies.
+void StepCost(benchmark::State& state, int triggers, int bodies) {
+    RegisterVehicleTypes(Registry::Global());
+    EngineConfig cfg;
+    Engine engine(cfg);
+    PhysicsWorld& world = *PhysicsWorld::Of(engine);
+    BuildScene(engine, triggers, bodies);
+    engine.RunFrames(300);
+    const std::uint64_t ns0 = world.stepNanoseconds();
+    const std::uint64_t steps0 = world.steps();
+    for (auto _ : state) engine.RunFrame();
+    const double steps = static_cast<double>(world.steps() - steps0);
+    state.counters["ns_per_step"] = steps > 0 ? static_cast<double>(world.stepNanoseconds() - ns0) / steps : 0;
+    state.counters["awake_bodies"] = static_cast<double>(world.awakeBodyCount());
+}
+
+void BM_Triggers(benchmark::State& state) { StepCost(state, static_cast<int>(state.range(0)), 20); }
+BENCHMARK(BM_Triggers)->Arg(6)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+void BM_Bodies(benchmark::State& state) { StepCost(state, 6, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_Bodies)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

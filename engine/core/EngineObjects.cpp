@@ -125,6 +125,9 @@ void Engine::DestroyImmediate(Object* obj) {
         auto& v = go->components_;
         auto it = std::find_if(v.begin(), v.end(), [c](const auto& q) { return q.get() == c; });
         if (it != v.end()) v.erase(it);
+        go->hooks_ = 0;
+        for (const auto& q : v)
+            if (q->typeInfo_ != nullptr) go->hooks_ |= q->typeInfo_->hooks;
         return;
     }
     if (auto* a = dynamic_cast<Asset*>(obj)) {

@@ -21,8 +21,10 @@ enum HookBits : unsigned {
     kHookFrame = 1u << 0,
     kHookStep = 1u << 1,
     kHookLateFrame = 1u << 2,
-    kHookTrigger = 1u << 3,
+    kHookTriggerEnter = 1u << 3,
     kHookCollision = 1u << 4,
+    kHookTriggerStay = 1u << 5,
+    kHookTriggerExit = 1u << 6,
 };
 
 struct FieldInfo {
@@ -93,10 +95,12 @@ constexpr unsigned HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) h |= kHookFrame;
     if constexpr (!std::is_same_v<decltype(&T::OnStep), void (Component::*)()>) h |= kHookStep;
     if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) h |= kHookLateFrame;
-    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
-                  !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
-                  !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>)
-        h |= kHookTrigger;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>)
+        h |= kHookTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>)
+        h |= kHookTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>)
+        h |= kHookTriggerExit;
     if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(Collision&)>)
         h |= kHookCollision;
     return h;

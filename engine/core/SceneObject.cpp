@@ -74,6 +74,7 @@ std::string SceneObject::Path() const {
 void SceneObject::AttachComponent(std::unique_ptr<Component> c, const TypeInfo* type) {
     c->sceneObject_ = this;
     c->typeInfo_ = type;
+    if (type != nullptr) hooks_ |= type->hooks;
     components_.push_back(std::move(c));
 }
 

@@ -34,6 +34,9 @@ public:
     SceneObject* parent() const { return parent_; }
     const ChildList& children() const { return children_; }
     const ComponentList& components() const { return components_; }
+    // The hooks its components override, together: callback delivery skips objects without the
+    // hook (a component being destroyed may still count).
+    unsigned hooks() const { return hooks_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -92,6 +95,7 @@ private:
     SceneObject* parent_ = nullptr;
     ChildList children_;
     ComponentList components_;
+    unsigned hooks_ = 0;
     bool activeSelf_ = true;
     bool destroying_ = false;
     // Set while the object is being built by the loader or instantiation: no callbacks yet.

@@ -98,6 +98,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     if (!owned) return;
     go->parent_ = target;
+    ++treeGeneration_;
     if (target != nullptr) {
         go->scene_ = nullptr;
         target->children_.push_back(std::move(owned));

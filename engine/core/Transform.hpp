@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.hpp"
@@ -31,6 +32,9 @@ public:
 
     Transform* parent() const;
     void SetParent(Transform* newParent, bool worldPositionStays = true);
+    // Changes whenever any object changes parent, so a chain of parents read earlier still
+    // holds while it reads the same.
+    static std::uint64_t TreeGeneration() { return treeGeneration_; }
     Transform* root() const;
     int childCount() const;
     Transform* GetChild(int index) const;
@@ -47,6 +51,9 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const;
+
+private:
+    static inline std::uint64_t treeGeneration_ = 0;
 };
 
 }  // namespace furrow

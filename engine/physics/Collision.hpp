@@ -12,7 +12,7 @@ class Collision {
 public:
     Collider* collider = nullptr;      // the other collider
     Rigidbody* rigidbody = nullptr;    // its body, if it has one
-    SceneObject* gameObject = nullptr;  // the other collider's object
+    SceneObject* sceneObject = nullptr;  // the other collider's object
     // Velocity of this side relative to the other just before the contact.
     Vector3 relativeVelocity;
     Vector3 contactPoint;

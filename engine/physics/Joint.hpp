@@ -34,6 +34,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class JointSet;
     PhysicsWorld* world_ = nullptr;
     bool joined_ = false;
 };

@@ -57,6 +57,7 @@ public:
     std::uint64_t bulletNanoseconds() const { return bulletNs_; }
     std::uint64_t stepNanoseconds() const { return stepNs_; }
     std::size_t bodyCount() const;
+    std::size_t awakeBodyCount() const;
     std::size_t colliderCount() const;
     std::size_t triggerPairCount() const;
 

@@ -13,9 +13,11 @@ struct NotSelf final : btCollisionWorld::ClosestRayResultCallback {
         // noise in the hit shakes the suspension.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        if (r.m_collisionObject == self_ || !r.m_collisionObject->hasContactResponse()) return 1;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    // Before the narrow test: the wheel's ray starts inside its own chassis, the costliest shape
+    // to cast against, and a hit there would be dropped anyway.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != self_ && o->hasContactResponse() && ClosestRayResultCallback::needsCollision(proxy);
     }
     const btCollisionObject* self_;
 };

@@ -38,7 +38,7 @@ public:
     void OnTriggerStay(Collider& other) override { Note("Stay", other); }
     void OnTriggerExit(Collider& other) override { Note("Exit", other); }
     void OnCollisionEnter(Collision& c) override {
-        Entries().push_back({name(), "Collision", c.gameObject->name, c.gameObject->tag,
+        Entries().push_back({name(), "Collision", c.sceneObject->name, c.sceneObject->tag,
                              Engine::Current()->physicsSteps(), c.relativeSpeed()});
     }
 

@@ -1,11 +1,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/physics/PhysicsFixture.hpp"
 
 namespace furrow::physics_test {
 namespace {
+
+struct StayOnly : Component {
+    void OnTriggerStay(Collider&) override {}
+};
+struct EnterAndExit : Component {
+    void OnTriggerEnter(Collider&) override {}
+    void OnTriggerExit(Collider&) override {}
+};
+
+// Each trigger phase has its own hook bit, and an object sums its components' bits.
+TEST(TriggerHooks, EachPhaseHasItsOwnBitAndObjectsSumTheirComponents) {
+    EXPECT_EQ(HooksOf<StayOnly>(), static_cast<unsigned>(kHookTriggerStay));
+    EXPECT_EQ(HooksOf<EnterAndExit>(), static_cast<unsigned>(kHookTriggerEnter | kHookTriggerExit));
+    EXPECT_EQ(HooksOf<ContactLog>(),
+              static_cast<unsigned>(kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit | kHookCollision));
+
+    ContactLog::Register(Registry::Global());
+    Engine engine{EngineConfig{}};
+    SceneObject* g = engine.CreateObject("Zone");
+    EXPECT_EQ(g->hooks(), 0u);
+    auto* log = g->AddComponent<ContactLog>();
+    EXPECT_EQ(g->hooks(), HooksOf<ContactLog>());
+    Object::DestroyImmediate(log);
+    EXPECT_EQ(g->hooks(), 0u);
+}
 
 class TriggerTest : public PhysicsTest {
 protected:
@@ -135,6 +161,104 @@ TEST_F(TriggerTest, StaticCollidersNeverPairWithStaticTriggers) {
     engine.RunFrames(3);
     EXPECT_TRUE(Of("Pad").empty());
     EXPECT_TRUE(Of("Ground").empty());
+}
+
+// Pairs follow colliders as they move and as they change side: a static trigger taken under a
+// body pairs with static colliders it now carries over; two triggers pair once.
+TEST_F(TriggerTest, PairsFollowMovesAndRebinding) {
+    auto place = [&](const char* name, Vector3 at, bool trigger) {
+        SceneObject* g = engine.CreateObject(name);
+        g->transform()->localPosition = at;
+        auto* box = g->AddComponent<BoxCollider>();
+        box->isTrigger = trigger;
+        box->size = {2, 2, 2};
+        g->AddComponent<ContactLog>();
+        return g;
+    };
+    place("Wall", {-60, 1, 40}, false);
+    SceneObject* zone = place("Zone", {-40, 1, 40}, true);
+    SceneObject* sled = place("Sled", {-20, 1, 40}, true);
+    auto* rb = sled->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    engine.RunFrames(2);
+    EXPECT_TRUE(Of("Sled").empty());
+
+    struct Case {
+        Vector3 sledAt;
+        std::vector<std::string> sledTouches;  // Enter or Stay this step
+    };
+    const Case cases[] = {
+        {{-40, 1, 40}, {"Zone"}},
+        {{-40.5f, 1, 40}, {"Zone"}},
+        {{-60, 1, 40}, {"Wall"}},
+        {{-20, 1, 40}, {}},
+    };
+    for (const Case& c : cases) {
+        ContactLog::Entries().clear();
+        sled->transform()->localPosition = c.sledAt;
+        engine.RunFrame();
+        std::vector<std::string> touches;
+        for (const Contact& e : Of("Sled"))
+            if (e.phase != "Exit") touches.push_back(e.other);
+        EXPECT_EQ(touches, c.sledTouches) << c.sledAt.x;
+        for (const std::string& other : c.sledTouches) EXPECT_EQ(Of(other).size(), 1u) << other;
+    }
+
+    // The zone rides on the sled from now on and reaches the wall with it.
+    ContactLog::Entries().clear();
+    zone->transform()->SetParent(sled->transform());
+    sled->transform()->localPosition = {-50, 1, 40};
+    engine.RunFrame();
+    EXPECT_TRUE(Of("Wall").empty());
+    sled->transform()->localPosition = {-40, 1, 40};
+    engine.RunFrame();
+    ASSERT_EQ(Of("Zone").size(), 1u);
+    EXPECT_EQ(Of("Zone")[0].other, "Wall");
+    EXPECT_EQ(Of("Zone")[0].phase, "Enter");
+}
+
+// A static trigger is found where its parent, its centre or its size now put it.
+TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
+    SceneObject* sled = engine.CreateObject("Sled");
+    sled->transform()->localPosition = {-40, 1, 40};
+    sled->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    sled->AddComponent<Rigidbody>()->isKinematic = true;
+    sled->AddComponent<ContactLog>();
+    SceneObject* rig = engine.CreateObject("Rig");
+    rig->transform()->localPosition = {-60, 1, 40};
+    SceneObject* zone = engine.CreateObject("Zone");
+    zone->transform()->SetParent(rig->transform(), false);
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2, 2, 2};
+    SceneObject* post = engine.CreateObject("Post");
+    post->transform()->localPosition = {-45, 1, 40};
+    engine.RunFrames(2);
+    ASSERT_TRUE(Of("Sled").empty());
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"parent moved onto the sled", [&] { rig->transform()->localPosition = {-40, 1, 40}; }, true},
+        {"parent moved away", [&] { rig->transform()->localPosition = {-60, 1, 40}; }, false},
+        {"centre reaching the sled", [&] { box->center = {20, 0, 0}; }, true},
+        {"centre back", [&] { box->center = {}; }, false},
+        {"grown to the sled", [&] { box->size = {40, 2, 2}; }, true},
+        {"parent scaled down", [&] { rig->transform()->localScale = {0.5f, 1, 1}; }, false},
+        {"taken under a post by the sled", [&] { zone->transform()->SetParent(post->transform(), false); }, true},
+        {"post moved away", [&] { post->transform()->localPosition = {20, 1, 40}; }, false},
+    };
+    for (const Case& c : cases) {
+        ContactLog::Entries().clear();
+        c.apply();
+        engine.RunFrame();
+        const auto log = Of("Sled");
+        const bool touching = !log.empty() && log.back().phase != "Exit";
+        EXPECT_EQ(touching, c.touching) << c.change;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <algorithm>
 
 #include "kit/vehicle/VehicleFixture.hpp"
@@ -175,6 +177,25 @@ TEST_F(VehicleControllerTest, FrozenVehicleHoldsUntilReleased) {
     rb->isKinematic = false;
     engine.RunFor(1.0);
     EXPECT_GT(car->speed(), 2.0f);
+}
+
+// Resting bodies sleep; a vehicle never does, so one parked for long drives off at once, also
+// after a spell frozen.
+TEST_F(VehicleControllerTest, ParkedVehicleDrivesOffAfterAnyRest) {
+    for (const bool frozenFirst : {false, true}) {
+        SCOPED_TRACE(frozenFirst ? "frozen first" : "parked");
+        Open("Drive");
+        Rigidbody* rb = car->rigidbody();
+        rb->isKinematic = frozenFirst;
+        engine.RunFor(5.0);
+        rb->isKinematic = false;
+        engine.RunFor(5.0);
+        EXPECT_TRUE(rb->bulletBody()->isActive());
+        car->engineRunning = true;
+        car->throttle = 1;
+        engine.RunFor(1.0);
+        EXPECT_GT(car->speed(), 2.0f);
+    }
 }
 
 TEST_F(VehicleControllerTest, CrashDamagesTheVehicleWithSoundAndSparks) {

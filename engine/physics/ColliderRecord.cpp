@@ -1,0 +1,174 @@
+#include "engine/physics/ColliderRecord.hpp"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/BulletMath.hpp"
+#include "engine/physics/Pose.hpp"
+#include "engine/physics/SphereCollider.hpp"
+
+namespace furrow {
+namespace {
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+float MaxAbs(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+bool AabbOverlap(const ColliderRecord& a, const ColliderRecord& b) {
+    return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y && a.lo.z < b.hi.z &&
+           b.lo.z < a.hi.z;
+}
+
+bool SphereBox(const ColliderRecord& s, const ColliderRecord& b) {
+    const Vector3 d = s.wpos - b.wpos;
+    float dist2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float t = Vector3::Dot(d, b.axis[i]);
+        const float h = b.half[i];
+        const float excess = t > h ? t - h : (t < -h ? -h - t : 0.0f);
+        dist2 += excess * excess;
+    }
+    return dist2 < s.radius * s.radius;
+}
+
+// Separating-axis test of two oriented boxes.
+bool BoxBox(const ColliderRecord& a, const ColliderRecord& b) {
+    float R[3][3], AR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
+            AR[i][j] = std::fabs(R[i][j]) + 1e-6f;
+        }
+    const Vector3 d = b.wpos - a.wpos;
+    const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
+    const Vector3& ea = a.half;
+    const Vector3& eb = b.half;
+    for (int i = 0; i < 3; ++i) {
+        const float rb = eb.x * AR[i][0] + eb.y * AR[i][1] + eb.z * AR[i][2];
+        if (std::fabs(t[i]) >= ea[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float ra = ea.x * AR[0][j] + ea.y * AR[1][j] + ea.z * AR[2][j];
+        const float tj = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
+        if (std::fabs(tj) >= ra + eb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = ea[i1] * AR[i2][j] + ea[i2] * AR[i1][j];
+            const float rb = eb[j1] * AR[i][j2] + eb[j2] * AR[i][j1];
+            const float tt = t[i2] * R[i1][j] - t[i1] * R[i2][j];
+            if (std::fabs(tt) >= ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+// Box size or sphere radius.
+Vector3 DimsOf(const Collider* c) {
+    if (c->shape() == ColliderShape::Box) return static_cast<const BoxCollider*>(c)->size;
+    return Vector3(static_cast<const SphereCollider*>(c)->radius, 0, 0);
+}
+
+}  // namespace
+
+void ColliderRecord::TakeStaticShape() {
+    ShapeFromTransform();
+    FinishShape();
+    links.clear();
+    for (const Transform* x = c->transform(); x != nullptr; x = x->parent())
+        links.push_back({x, x->localPosition, x->localRotation, x->localScale});
+    linkCenter = c->center;
+    linkDims = DimsOf(c);
+    linkTree = Transform::TreeGeneration();
+}
+
+bool ColliderRecord::StaticShapeStands() {
+    if (links.empty()) return false;
+    // The parents are walked again only after some object changed parent.
+    if (linkTree != Transform::TreeGeneration()) {
+        const Transform* x = c->transform();
+        for (const Link& l : links) {
+            if (x != l.t) return false;
+            x = x->parent();
+        }
+        if (x != nullptr) return false;
+        linkTree = Transform::TreeGeneration();
+    }
+    for (const Link& l : links) {
+        if (l.t->localPosition != l.p || l.t->localRotation != l.q || l.t->localScale != l.s) return false;
+    }
+    return c->shape() == kind && c->center == linkCenter && DimsOf(c) == linkDims;
+}
+
+std::size_t ColliderRecord::ChainOf() const {
+    std::size_t h = 1469598103934665603ull;
+    for (const SceneObject* g = c->sceneObject(); g != nullptr; g = g->parent())
+        h = (h ^ reinterpret_cast<std::uintptr_t>(g)) * 1099511628211ull;
+    return h;
+}
+
+void ColliderRecord::ShapeFromTransform() {
+    const Pose w = Pose::Of(c->transform());
+    wpos = w.p + w.q * Vector3::Scale(w.s, c->center);
+    wrot = w.q;
+    kind = c->shape();
+    if (kind == ColliderShape::Box) {
+        half = Abs(Vector3::Scale(w.s, static_cast<const BoxCollider*>(c)->size)) * 0.5f;
+        radius = 0;
+    } else {
+        radius = std::fabs(static_cast<const SphereCollider*>(c)->radius) * MaxAbs(w.s);
+        half = Vector3(radius, radius, radius);
+    }
+}
+
+void ColliderRecord::FinishShape() {
+    // The rotation's matrix columns are the box axes.
+    const Quaternion& q = wrot;
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    axis[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+    axis[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+    axis[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
+    Vector3 e = half;
+    if (kind == ColliderShape::Box) {
+        for (int k = 0; k < 3; ++k) {
+            e[k] = std::fabs(axis[0][k]) * half.x + std::fabs(axis[1][k]) * half.y +
+                   std::fabs(axis[2][k]) * half.z;
+        }
+    }
+    lo = wpos - e;
+    hi = wpos + e;
+}
+
+std::unique_ptr<btCollisionShape> ColliderRecord::MakeShape() const {
+    if (kind == ColliderShape::Box) {
+        auto box = std::make_unique<btBoxShape>(ToBt(half));
+        // Bullet's margin lies inside the box; thin boxes need a thinner one.
+        const float thinnest = std::min({half.x, half.y, half.z});
+        if (thinnest < 0.16f) box->setMargin(std::max(0.25f * thinnest, 0.001f));
+        return box;
+    }
+    return std::make_unique<btSphereShape>(radius);
+}
+
+bool ColliderRecord::Overlaps(const ColliderRecord& b) const {
+    const ColliderRecord& a = *this;
+    if (!AabbOverlap(a, b)) return false;
+    const bool sa = a.kind == ColliderShape::Sphere, sb = b.kind == ColliderShape::Sphere;
+    if (sa && sb) {
+        const float r = a.radius + b.radius;
+        return (a.wpos - b.wpos).sqrMagnitude() < r * r;
+    }
+    if (sa) return SphereBox(a, b);
+    if (sb) return SphereBox(b, a);
+    return BoxBox(a, b);
+}
+
+}  // namespace furrow

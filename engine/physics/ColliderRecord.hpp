@@ -1,0 +1,80 @@
+#pragma once
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/physics/Collider.hpp"
+
+struct btBroadphaseProxy;
+
+namespace furrow {
+
+struct BodyRecord;
+class Transform;
+
+// What the physics system keeps for one Collider: the body it belongs to, its fixed Bullet body
+// when static, and its shape in the world after the last step for the trigger overlap tests.
+struct ColliderRecord {
+    // Bullet user index of the bodies made for such records.
+    static constexpr int kTag = 2;
+
+    Collider* c = nullptr;
+    std::uint64_t id = 0;
+    std::uint64_t order = 0;  // rises with each collider added: the world's list is in this order
+    BodyRecord* owner = nullptr;
+    bool resolved = false;
+    bool trigger = false;
+    std::size_t chain = 0;
+    // Static colliders are fixed Bullet bodies of their own.
+    std::unique_ptr<btCollisionShape> fixedShape;
+    std::unique_ptr<btRigidBody> fixed;
+    Vector3 fixedDims;
+    Vector3 fixedPos;
+    Quaternion fixedRot;
+    // Offset from the owning body, taken when its shape was built.
+    Vector3 localPos;
+    Quaternion localRot;
+    // Shape in the world after this step.
+    ColliderShape kind = ColliderShape::Box;
+    Vector3 half;
+    float radius = 0;
+    Vector3 wpos;
+    Quaternion wrot;
+    Vector3 axis[3];
+    Vector3 lo, hi;
+    // In the trigger search's broadphase, with the group and bounds it was last given.
+    btBroadphaseProxy* proxy = nullptr;
+    int proxyGroup = 0;
+    Vector3 proxyLo, proxyHi;
+    // For a static collider: the transforms from its object up to the root with the local values
+    // its shape was taken from, and its own dimensions then. While all read the same, the shape
+    // stands and the parent chain is the same.
+    struct Link {
+        const Transform* t;
+        Vector3 p;
+        Quaternion q;
+        Vector3 s;
+    };
+    std::vector<Link> links;
+    Vector3 linkCenter, linkDims;
+    std::uint64_t linkTree = 0;  // Transform::TreeGeneration() when the chain was last walked
+    bool stands = false;  // found by the last sync
+
+    // Identifies the chain of objects from the collider up to its root.
+    std::size_t ChainOf() const;
+    // World-space shape from the collider's own transform.
+    void ShapeFromTransform();
+    // Box axes and bounds from wpos, wrot and the size.
+    void FinishShape();
+    std::unique_ptr<btCollisionShape> MakeShape() const;
+    // A static collider's shape from its transform, remembered with what it was taken from.
+    void TakeStaticShape();
+    bool StaticShapeStands();
+    bool Overlaps(const ColliderRecord& other) const;
+};
+
+}  // namespace furrow

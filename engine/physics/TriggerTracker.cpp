@@ -1,0 +1,160 @@
+#include "engine/physics/TriggerTracker.hpp"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/BodyRecord.hpp"
+#include "engine/physics/BulletMath.hpp"
+#include "engine/physics/ColliderRecord.hpp"
+#include "engine/physics/HookReceivers.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+namespace furrow {
+
+namespace {
+
+// Broadphase groups: a trigger pairs with anything that has a body on one side at least; solid
+// colliders pair only with triggers.
+enum Group : int { kBodyTrigger = 1, kStaticTrigger = 2, kBodySolid = 4, kStaticSolid = 8 };
+
+int GroupOf(const ColliderRecord& cr) {
+    if (cr.trigger) return cr.owner != nullptr ? kBodyTrigger : kStaticTrigger;
+    return cr.owner != nullptr ? kBodySolid : kStaticSolid;
+}
+
+int MaskOf(int group) {
+    switch (group) {
+        case kBodyTrigger: return kBodyTrigger | kStaticTrigger | kBodySolid | kStaticSolid;
+        case kStaticTrigger: return kBodyTrigger | kBodySolid;
+        case kBodySolid: return kBodyTrigger | kStaticTrigger;
+        default: return kBodyTrigger;
+    }
+}
+
+}  // namespace
+
+TriggerTracker::TriggerTracker() : broadphase_(std::make_unique<btDbvtBroadphase>()) {
+    pairs_.reserve(256);
+    nextPairs_.reserve(256);
+    events_.reserve(256);
+}
+
+TriggerTracker::~TriggerTracker() = default;
+
+// The broadphase's pairs never carry a collision algorithm, so it is given no dispatcher.
+void TriggerTracker::Remove(ColliderRecord& cr) {
+    if (cr.proxy == nullptr) return;
+    broadphase_->destroyProxy(cr.proxy, nullptr);
+    cr.proxy = nullptr;
+}
+
+void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
+    for (const auto& cp : colliders) {
+        ColliderRecord& cr = *cp;
+        const int group = GroupOf(cr);
+        if (cr.proxy != nullptr && group != cr.proxyGroup) Remove(cr);
+        if (cr.proxy == nullptr) {
+            cr.proxy = broadphase_->createProxy(ToBt(cr.lo), ToBt(cr.hi), 0, &cr, group, MaskOf(group), nullptr);
+            cr.proxyGroup = group;
+        } else if ((cr.owner != nullptr && !cr.owner->still) || cr.lo != cr.proxyLo || cr.hi != cr.proxyHi) {
+            // Moving bodies' colliders are given their bounds every step, unchanged too: a proxy
+            // left alone for two steps moves to the broadphase's fixed tree, and each move between
+            // the trees allocates. Sleeping bodies may move there.
+            broadphase_->setAabb(cr.proxy, ToBt(cr.lo), ToBt(cr.hi), nullptr);
+        }
+        cr.proxyLo = cr.lo;
+        cr.proxyHi = cr.hi;
+    }
+    broadphase_->calculateOverlappingPairs(nullptr);
+
+    // The broadphase's bounds are loose; the exact test decides, from the side the full search
+    // took: the trigger, or the earlier of two triggers.
+    nextPairs_.clear();
+    const btBroadphasePairArray& candidates = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < candidates.size(); ++i) {
+        const auto* t = static_cast<const ColliderRecord*>(candidates[i].m_pProxy0->m_clientObject);
+        const auto* c = static_cast<const ColliderRecord*>(candidates[i].m_pProxy1->m_clientObject);
+        if (!t->trigger || (c->trigger && c->order < t->order)) std::swap(t, c);
+        if (!t->trigger) continue;
+        if (t->owner == nullptr && c->owner == nullptr) continue;
+        if (t->owner == c->owner) continue;
+        if (!t->Overlaps(*c)) continue;
+        const bool tFirst = t->id < c->id;
+        const ColliderRecord& x = tFirst ? *t : *c;
+        const ColliderRecord& y = tFirst ? *c : *t;
+        Pair p;
+        p.a = x.id;
+        p.b = y.id;
+        p.ca = x.c;
+        p.cb = y.c;
+        if (x.owner != nullptr) p.ba = x.owner->rb->sceneObject();
+        if (y.owner != nullptr) p.bb = y.owner->rb->sceneObject();
+        nextPairs_.push_back(p);
+    }
+    std::sort(nextPairs_.begin(), nextPairs_.end(), Less);
+    events_.clear();
+    std::size_t i = 0, k = 0;
+    while (i < pairs_.size() || k < nextPairs_.size()) {
+        if (k == nextPairs_.size() || (i < pairs_.size() && Less(pairs_[i], nextPairs_[k]))) {
+            events_.push_back({Phase::Exit, pairs_[i++]});
+        } else if (i == pairs_.size() || Less(nextPairs_[k], pairs_[i])) {
+            events_.push_back({Phase::Enter, nextPairs_[k++]});
+        } else {
+            events_.push_back({Phase::Stay, nextPairs_[k]});
+            ++i;
+            ++k;
+        }
+    }
+    std::swap(pairs_, nextPairs_);
+}
+
+void TriggerTracker::Forget(std::uint64_t id) {
+    std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
+    for (auto& e : events_) {
+        if (e.pair.a == id || e.pair.b == id) e.pair.ca = nullptr;
+    }
+}
+
+void TriggerTracker::Deliver(Engine& engine) {
+    // By index and by copy: a callback may forget colliders or start another step's search.
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        const Event e = events_[i];
+        Deliver(engine, e.phase, e.pair.ca, e.pair.ba, e.pair.cb);
+        Deliver(engine, e.phase, e.pair.cb, e.pair.bb, e.pair.ca);
+    }
+}
+
+// To the collider's object and, when different, its body's object.
+void TriggerTracker::Deliver(Engine& engine, Phase phase, const Ref<Collider>& self,
+                             const Ref<SceneObject>& bodyObj, const Ref<Collider>& other) {
+    Collider* s = self.get();
+    if (s == nullptr || other.get() == nullptr) return;
+    auto call = [&](Component* c) {
+        Collider* o = other.get();
+        if (o == nullptr) return false;
+        switch (phase) {
+            case Phase::Enter:
+                engine.Guard(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*o); });
+                break;
+            case Phase::Stay:
+                engine.Guard(c, "OnTriggerStay", [&] { c->OnTriggerStay(*o); });
+                break;
+            case Phase::Exit:
+                engine.Guard(c, "OnTriggerExit", [&] { c->OnTriggerExit(*o); });
+                break;
+        }
+        return true;
+    };
+    // Only components with this phase's own hook: a stay walks no receiver of enter and exit.
+    const unsigned hook = phase == Phase::Enter  ? kHookTriggerEnter
+                          : phase == Phase::Stay ? kHookTriggerStay
+                                                 : kHookTriggerExit;
+    SceneObject* own = s->sceneObject();
+    SceneObject* body = bodyObj.get();
+    HookReceivers::Each(own, hook, call);
+    if (body != nullptr && body != own) HookReceivers::Each(body, hook, call);
+}
+
+}  // namespace furrow
