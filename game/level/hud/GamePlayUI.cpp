@@ -290,6 +290,8 @@ void GamePlayUI::EngineOff() {
 }
 
 void GamePlayUI::brakeTractor() {
+    // Before any vehicle has started (the intro, the corn picking level) there is nothing to hold.
+    if (!VehicleAdditions::instance) return;
     // Nothing in the HUD releases it.
     VehicleAdditions::FreezeCurrent();
 }

@@ -209,7 +209,7 @@ TEST_F(VehicleAdditionsTest, BrakeTractorFreezesTheCurrentVehicleWithoutClick) {
     EXPECT_NEAR((Find("Tractor")->transform()->position() - held).magnitude(), 0, 1e-4);
 }
 
-TEST_F(VehicleAdditionsTest, EngineButtonsWithoutAVehicleDoNothing) {
+TEST_F(VehicleAdditionsTest, EngineAndBrakeButtonsWithoutAVehicleDoNothing) {
     // A press in the frame a vehicle is shown comes before it has started and published itself.
     Open("LevelFrame");
     ASSERT_FALSE(VehicleAdditions::instance);
@@ -220,6 +220,7 @@ TEST_F(VehicleAdditionsTest, EngineButtonsWithoutAVehicleDoNothing) {
     Press("HUD/GamePlayGUI/EngineOnBtn");
     Find("HUD/GamePlayGUI/EngineOffBtn")->SetActive(true);
     Press("HUD/GamePlayGUI/EngineOffBtn");
+    Press("HUD/GamePlayGUI/brakeTractor");
     EXPECT_EQ(ErrorLines(), 0);
     EXPECT_TRUE(Shown("HUD/GamePlayGUI/EngineOnBtn"));
 }
