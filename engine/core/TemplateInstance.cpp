@@ -168,9 +168,18 @@ void TemplateInstance::Expand(json& entry, const std::string& where) {
             if (parent == nullptr) throw InstanceError{at, "no object " + Quoted(path) + " in template " + Quoted(name)};
             if (!list.is_array()) throw InstanceError{at, "expects a list of objects"};
             for (std::size_t i = 0; i < list.size(); ++i) {
+                const std::string item = at + "[" + std::to_string(i) + "]";
                 json child = list[i];
-                ExpandObject(child, at + "[" + std::to_string(i) + "]");
-                (*parent)["children"].push_back(std::move(child));
+                // "index": its place among the children once added (the end when absent or beyond).
+                json& children = (*parent)["children"];
+                std::size_t index = children.size();
+                if (child.is_object() && child.contains("index")) {
+                    if (!child["index"].is_number_unsigned()) throw InstanceError{item, "\"index\" expects a whole number"};
+                    index = std::min(index, child["index"].get<std::size_t>());
+                    child.erase("index");
+                }
+                ExpandObject(child, item);
+                children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
             }
         }
     }

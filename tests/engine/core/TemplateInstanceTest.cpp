@@ -24,6 +24,9 @@ TEST_F(EngineTest, AnInstanceIsItsTemplateWithTheScenesOverrides) {
     EXPECT_FALSE(Find("Second/Body/Title")->activeSelf());
     EXPECT_EQ(Find("Second/Extra"), nullptr);
     EXPECT_EQ(Comp<Probe>("Second/Body/Added")->other.get(), Find("Second/Body/Title"));
+    std::vector<std::string> order;
+    for (const auto& child : Find("Second/Body")->children()) order.push_back(child->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"First", "Title", "Close", "Added"}));
     EXPECT_EQ(Comp<Probe>("Watcher")->other.get(), Find("Second/Body/Added"));
     journal().clear();
     Comp<Button>("Second/Body/Close")->Press();
@@ -107,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "objects[0] instance \"Panel\" \"Panel\" remove[0]: no object \"Body/Nope\""},
         BadInstance{"add under no object", R"({"objects": [{"instance": "Panel", "add": {"Nope": [{"name": "X"}]}}]})",
                     "objects[0] instance \"Panel\" \"Panel\" add \"Nope\": no object \"Nope\""},
+        BadInstance{"bad index", R"({"objects": [{"instance": "Panel", "add": {"Body": [{"name": "X", "index": -1}]}}]})",
+                    "objects[0] instance \"Panel\" \"Panel\" add \"Body\"[0]: \"index\" expects a whole number"},
         BadInstance{"bad value set into the template",
                     R"({"objects": [{"instance": "Panel", "set": {"Body/Title": {"Text": {"text": 5}}}}]})",
                     "objects[0] instance \"Panel\" \"Panel\" children[0] \"Body\" children[0] \"Title\" components[0] "
