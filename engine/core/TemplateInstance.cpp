@@ -57,6 +57,12 @@ json* ComponentOf(json& object, const std::string& key) {
     return nullptr;
 }
 
+json& Existing(json& root, const std::string& path, const std::string& at, const std::string& templateName) {
+    json* object = Find(root, path);
+    if (object == nullptr) throw InstanceError{at, "no object " + Quoted(path) + " in template " + Quoted(templateName)};
+    return *object;
+}
+
 void Remove(json& root, const json& paths, const std::string& where, const std::string& templateName) {
     if (!paths.is_array()) throw InstanceError{where + " remove", "expects a list of paths"};
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -82,8 +88,7 @@ void Set(json& root, const json& changes, const std::string& where, const std::s
     if (!changes.is_object()) throw InstanceError{where + " set", "expects {PATH: {KEY: VALUE}}"};
     for (const auto& [path, change] : changes.items()) {
         const std::string at = where + " set " + Quoted(path);
-        json* object = Find(root, path);
-        if (object == nullptr) throw InstanceError{at, "no object " + Quoted(path) + " in template " + Quoted(templateName)};
+        json* object = &Existing(root, path, at, templateName);
         if (!change.is_object()) throw InstanceError{at, "expects {KEY: VALUE}"};
         for (const auto& [key, value] : change.items()) {
             if (Listed(kObjectKeys, key)) {
@@ -164,8 +169,7 @@ void TemplateInstance::Expand(json& entry, const std::string& where) {
         if (!add.is_object()) throw InstanceError{inside + " add", "expects {PATH: [OBJECT, ...]}"};
         for (const auto& [path, list] : add.items()) {
             const std::string at = inside + " add " + Quoted(path);
-            json* parent = Find(object, path);
-            if (parent == nullptr) throw InstanceError{at, "no object " + Quoted(path) + " in template " + Quoted(name)};
+            json* parent = &Existing(object, path, at, name);
             if (!list.is_array()) throw InstanceError{at, "expects a list of objects"};
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const std::string item = at + "[" + std::to_string(i) + "]";

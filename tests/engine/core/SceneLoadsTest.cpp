@@ -50,13 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadOrder{"a bad build index supersedes nothing",
                   {{0, [] { Scenes::LoadAsync(1); }}, {3, [] { Scenes::Load(9); }}},
                   {"Calls", "Second"}}),
-    [](const ::testing::TestParamInfo<LoadOrder>& p) {
-        std::string n = p.param.what;
-        for (char& ch : n) {
-            if (ch == ' ') ch = '_';
-        }
-        return n;
-    });
+    CaseName());
 
 TEST_F(EngineTest, ASupersededAsyncLoadIsDoneWithoutItsSceneAndAnOpenedSceneSupersedesToo) {
     Open("Calls");

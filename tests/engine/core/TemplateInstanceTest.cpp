@@ -125,13 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "itself (Self > Self)"},
         BadInstance{"template includes itself through another", R"({"objects": [{"instance": "Loop"}]})",
                     "template \"Loop\" includes itself (Loop > LoopB > Loop)"}),
-    [](const ::testing::TestParamInfo<BadInstance>& p) {
-        std::string n = p.param.what;
-        for (char& ch : n) {
-            if (ch == ' ') ch = '_';
-        }
-        return n;
-    });
+    CaseName());
 
 TEST_F(TemplateInstanceTest, ATemplateLoadedByCodeCannotIncludeItself) {
     std::optional<LoadError> err;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Core.hpp"
+#include "engine/core/EngineFixture.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PressCover.hpp"
 
@@ -21,7 +22,7 @@ struct Cover {
 
 void PrintTo(const Cover& c, std::ostream* os) { *os << c.what; }
 
-class PressCoverTest : public testing::TestWithParam<Cover> {
+class PressCoverTest : public ::testing::TestWithParam<Cover> {
 protected:
     static EngineConfig Config() {
         EngineConfig cfg;
@@ -50,7 +51,7 @@ TEST_P(PressCoverTest, ADrawnBlockingImageTakesThePressesOfWhatIsDrawnBeforeIt) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PressCoverTest,
-    testing::Values(
+    ::testing::Values(
         Cover{"a button's own picture or one that does not block", {}, nullptr, false, "", nullptr},
         Cover{"a dialog covers what is under it but not its own buttons", {"Menu/Dialog"}, nullptr, false,
               "Menu/Dialog", ""},
@@ -61,13 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cover{"a later root lies over an earlier one", {"Veil"}, nullptr, false, "Veil", nullptr},
         Cover{"an earlier root lies under", {"Kept"}, nullptr, false, "", nullptr},
         Cover{"the persistent scene is drawn after the active one", {"Kept"}, nullptr, true, "Kept", nullptr}),
-    [](const testing::TestParamInfo<Cover>& p) {
-        std::string n = p.param.what;
-        for (char& ch : n) {
-            if (ch == ' ' || ch == '\'') ch = '_';
-        }
-        return n;
-    });
+    furrow::testing::CaseName());
 
 }  // namespace
 }  // namespace furrow
