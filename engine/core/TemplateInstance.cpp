@@ -7,7 +7,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::vector<std::string> kEntryKeys = {"instance", "name", "tag",    "active", "position",
+const std::vector<std::string> kEntryKeys = {"instance", "name",  "tag", "active", "position",
                                              "rotation", "scale", "set", "add",    "remove"};
 // What an instance entry or a "set" override may change on an object besides its components. Names stay:
 // the template's own references name its objects.
@@ -22,7 +22,8 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 json* ChildNamed(json& parent, std::string_view name) {
     if (!parent.contains("children") || !parent["children"].is_array()) return nullptr;
     for (json& ch : parent["children"]) {
-        if (ch.is_object() && ch.contains("name") && ch["name"].is_string() && ch["name"].get<std::string>() == name)
+        if (ch.is_object() && ch.contains("name") && ch["name"].is_string() &&
+            ch["name"].get<std::string>() == name)
             return &ch;
     }
     return nullptr;
@@ -46,7 +47,8 @@ json* ComponentOf(json& object, const std::string& key) {
     if (const auto open = key.find('['); open != std::string::npos && key.back() == ']') {
         type = key.substr(0, open);
         const std::string digits = key.substr(open + 1, key.size() - open - 2);
-        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (digits.empty() ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return nullptr;
         index = std::stoul(digits);
     }
@@ -59,7 +61,8 @@ json* ComponentOf(json& object, const std::string& key) {
 
 json& Existing(json& root, const std::string& path, const std::string& at, const std::string& templateName) {
     json* object = Find(root, path);
-    if (object == nullptr) throw InstanceError{at, "no object " + Quoted(path) + " in template " + Quoted(templateName)};
+    if (object == nullptr)
+        throw InstanceError{at, "no object " + Quoted(path) + " in template " + Quoted(templateName)};
     return *object;
 }
 
@@ -72,8 +75,10 @@ void Remove(json& root, const json& paths, const std::string& where, const std::
         const std::string path = paths[i].get<std::string>();
         const auto slash = path.rfind('/');
         json* parent = Find(root, slash == std::string::npos ? "" : std::string_view(path).substr(0, slash));
-        json* gone = parent == nullptr ? nullptr : ChildNamed(*parent, std::string_view(path).substr(slash + 1));
-        if (gone == nullptr) throw InstanceError{at, "no object " + Quoted(path) + " in template " + Quoted(templateName)};
+        json* gone =
+            parent == nullptr ? nullptr : ChildNamed(*parent, std::string_view(path).substr(slash + 1));
+        if (gone == nullptr)
+            throw InstanceError{at, "no object " + Quoted(path) + " in template " + Quoted(templateName)};
         json& list = (*parent)["children"];
         for (std::size_t k = 0; k < list.size(); ++k) {
             if (&list[k] == gone) {
@@ -97,8 +102,8 @@ void Set(json& root, const json& changes, const std::string& where, const std::s
             }
             json* component = ComponentOf(*object, key);
             if (component == nullptr)
-                throw InstanceError{at, "no component " + Quoted(key) + " on " + Quoted(path) + " in template " +
-                                            Quoted(templateName)};
+                throw InstanceError{at, "no component " + Quoted(key) + " on " + Quoted(path) +
+                                            " in template " + Quoted(templateName)};
             if (!value.is_object() || value.contains("type"))
                 throw InstanceError{at + " " + key, "expects {FIELD: VALUE} without \"type\""};
             for (const auto& [field, v] : value.items()) (*component)[field] = v;
@@ -121,7 +126,8 @@ TemplateInstance::TemplateInstance(Reader read, std::string self) : read_(std::m
 
 void TemplateInstance::ExpandList(json& objects, const std::string& where) {
     if (!objects.is_array()) return;  // the loader names the bad shape
-    for (std::size_t i = 0; i < objects.size(); ++i) ExpandObject(objects[i], where + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        ExpandObject(objects[i], where + "[" + std::to_string(i) + "]");
 }
 
 void TemplateInstance::ExpandObject(json& object, const std::string& where) {
@@ -131,7 +137,8 @@ void TemplateInstance::ExpandObject(json& object, const std::string& where) {
         return;
     }
     if (!object.contains("children") || !object["children"].is_array()) return;
-    const std::string here = where + " " + (object.contains("name") ? object["name"].dump() : std::string("?"));
+    const std::string here =
+        where + " " + (object.contains("name") ? object["name"].dump() : std::string("?"));
     json& children = object["children"];
     for (std::size_t i = 0; i < children.size(); ++i)
         ExpandObject(children[i], here + " children[" + std::to_string(i) + "]");
@@ -156,12 +163,14 @@ void TemplateInstance::Expand(json& entry, const std::string& where) {
     if (!object.is_object()) throw InstanceError{here, "the template's \"object\" must be a JSON object"};
     json marks = json::array();
     const bool named = object.contains("name") && object["name"].is_string();
-    marks.push_back({{"template", name}, {"root", named ? object["name"].get<std::string>() : std::string()}});
+    marks.push_back(
+        {{"template", name}, {"root", named ? object["name"].get<std::string>() : std::string()}});
     if (object.contains("instance")) {
         for (const auto& m : object["instance"]) marks.push_back(m);
     }
 
-    const std::string inside = here + " " + (object.contains("name") ? object["name"].dump() : std::string("?"));
+    const std::string inside =
+        here + " " + (object.contains("name") ? object["name"].dump() : std::string("?"));
     if (entry.contains("remove")) Remove(object, entry["remove"], inside, name);
     if (entry.contains("set")) Set(object, entry["set"], inside, name);
     if (entry.contains("add")) {
@@ -178,7 +187,8 @@ void TemplateInstance::Expand(json& entry, const std::string& where) {
                 json& children = (*parent)["children"];
                 std::size_t index = children.size();
                 if (child.is_object() && child.contains("index")) {
-                    if (!child["index"].is_number_unsigned()) throw InstanceError{item, "\"index\" expects a whole number"};
+                    if (!child["index"].is_number_unsigned())
+                        throw InstanceError{item, "\"index\" expects a whole number"};
                     index = std::min(index, child["index"].get<std::size_t>());
                     child.erase("index");
                 }
@@ -206,11 +216,13 @@ const json& TemplateInstance::Template(const std::string& name, const std::strin
 std::vector<TemplateInstance::Mark> TemplateInstance::MarksOf(const json& object) {
     std::vector<Mark> marks;
     if (!object.is_object() || !object.contains("instance") || !object["instance"].is_array()) return marks;
-    for (const auto& m : object["instance"]) marks.push_back(Mark{m.value("template", ""), m.value("root", "")});
+    for (const auto& m : object["instance"])
+        marks.push_back(Mark{m.value("template", ""), m.value("root", "")});
     return marks;
 }
 
-const InstanceScope* TemplateInstance::NewScope(std::string rootName, SceneObject* root, const InstanceScope* outer) {
+const InstanceScope* TemplateInstance::NewScope(std::string rootName, SceneObject* root,
+                                                const InstanceScope* outer) {
     scopes_.push_back(InstanceScope{std::move(rootName), root, outer});
     return &scopes_.back();
 }

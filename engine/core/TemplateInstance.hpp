@@ -46,7 +46,8 @@ public:
     void ExpandList(nlohmann::json& objects, const std::string& where);
     void ExpandObject(nlohmann::json& object, const std::string& where);
 
-    // What an expanded object was made from: a template, and the template that one is a variant of, and so on.
+    // What an expanded object was made from: a template, and the template that one is a variant of, and so
+    // on.
     struct Mark {
         std::string templateName;
         std::string rootName;  // the template root's own name

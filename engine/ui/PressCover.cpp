@@ -14,7 +14,8 @@ void Walk(const SceneObject& go, const SceneObject& target, bool& passed, const 
         return;  // target's subtree is drawn over target itself
     }
     if (passed) {
-        if (const auto* image = go.GetComponent<Image>(); image != nullptr && image->blocksPresses && image->IsDrawn())
+        if (const auto* image = go.GetComponent<Image>();
+            image != nullptr && image->blocksPresses && image->IsDrawn())
             top = image;
     }
     for (const auto& child : go.children()) Walk(*child, target, passed, top);

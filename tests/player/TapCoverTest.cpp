@@ -7,8 +7,8 @@ namespace {
 
 class TapCoverTest : public PlayerFixture {};
 
-// The fixture's pause panel blocks presses: the pause button drawn before it cannot be pressed, the panel's own
-// button and the HUD buttons drawn after it can.
+// The fixture's pause panel blocks presses: the pause button drawn before it cannot be pressed, the panel's
+// own button and the HUD buttons drawn after it can.
 TEST_F(TapCoverTest, ATapOnACoveredButtonLandsOnTheCoverAndSaysSo) {
     const PlayResult r = Play(
         "open PlayerFixture\n"

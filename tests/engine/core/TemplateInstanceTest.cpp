@@ -35,7 +35,8 @@ TEST_F(EngineTest, AnInstanceIsItsTemplateWithTheScenesOverrides) {
 
     // Nested under another object, an instance inside a template, and a variant of that template.
     EXPECT_EQ(Comp<Probe>("Holder/Window/Status")->other.get(), Find("Holder/Window/Frame/Panel/Body"));
-    EXPECT_EQ(Comp<Probe>("Holder/Window/Frame/Panel")->other.get(), Find("Holder/Window/Frame/Panel/Body/Title"));
+    EXPECT_EQ(Comp<Probe>("Holder/Window/Frame/Panel")->other.get(),
+              Find("Holder/Window/Frame/Panel/Body/Title"));
     EXPECT_EQ(Comp<Text>("Holder/Window/Frame/Panel/Body/Title")->text, "Wide");
 }
 
@@ -46,7 +47,8 @@ TEST_F(EngineTest, ATemplateThatCodeInstantiatesMayHoldInstances) {
     ASSERT_NE(wide, nullptr) << err->message;
     SceneObject* copy = engine->Instantiate(wide);
     EXPECT_EQ(copy->GetComponentInChildren<Text>(true)->text, "Wide");
-    EXPECT_EQ(copy->FindChild("Status")->GetComponent<Probe>()->other.get(), copy->FindChild("Frame/Panel/Body"));
+    EXPECT_EQ(copy->FindChild("Status")->GetComponent<Probe>()->other.get(),
+              copy->FindChild("Frame/Panel/Body"));
 }
 
 struct BadInstance {
@@ -94,35 +96,47 @@ TEST_P(TemplateInstanceTest, ABadInstanceIsRefusedNamingTheSceneTheTemplateAndTh
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateInstanceTest,
     ::testing::Values(
-        BadInstance{"unknown template", R"({"objects": [{"instance": "Nope"}]})",
-                    "objects[0] instance \"Nope\": template cannot be loaded: templates/Nope.json: template: no "
-                    "template named \"Nope\""},
-        BadInstance{"syntax error in the template", R"({"objects": [{"name": "A", "children": [{"instance": "Broken"}]}]})",
+        BadInstance{
+            "unknown template", R"({"objects": [{"instance": "Nope"}]})",
+            "objects[0] instance \"Nope\": template cannot be loaded: templates/Nope.json: template: no "
+            "template named \"Nope\""},
+        BadInstance{"syntax error in the template",
+                    R"({"objects": [{"name": "A", "children": [{"instance": "Broken"}]}]})",
                     "objects[0] \"A\" children[0] instance \"Broken\": template cannot be loaded: "},
         BadInstance{"unknown key", R"({"objects": [{"instance": "Panel", "children": []}]})",
                     "objects[0] instance \"Panel\": unknown key \"children\""},
-        BadInstance{"set on no object", R"({"objects": [{"instance": "Panel", "set": {"Body/Nope": {"active": true}}}]})",
-                    "objects[0] instance \"Panel\" \"Panel\" set \"Body/Nope\": no object \"Body/Nope\" in template "
-                    "\"Panel\""},
-        BadInstance{"set on no component", R"({"objects": [{"instance": "Panel", "set": {"Body": {"Text": {"text": "x"}}}}]})",
-                    "objects[0] instance \"Panel\" \"Panel\" set \"Body\": no component \"Text\" on \"Body\""},
+        BadInstance{
+            "set on no object",
+            R"({"objects": [{"instance": "Panel", "set": {"Body/Nope": {"active": true}}}]})",
+            "objects[0] instance \"Panel\" \"Panel\" set \"Body/Nope\": no object \"Body/Nope\" in template "
+            "\"Panel\""},
+        BadInstance{
+            "set on no component",
+            R"({"objects": [{"instance": "Panel", "set": {"Body": {"Text": {"text": "x"}}}}]})",
+            "objects[0] instance \"Panel\" \"Panel\" set \"Body\": no component \"Text\" on \"Body\""},
         BadInstance{"remove no object", R"({"objects": [{"instance": "Panel", "remove": ["Body/Nope"]}]})",
                     "objects[0] instance \"Panel\" \"Panel\" remove[0]: no object \"Body/Nope\""},
-        BadInstance{"add under no object", R"({"objects": [{"instance": "Panel", "add": {"Nope": [{"name": "X"}]}}]})",
+        BadInstance{"add under no object",
+                    R"({"objects": [{"instance": "Panel", "add": {"Nope": [{"name": "X"}]}}]})",
                     "objects[0] instance \"Panel\" \"Panel\" add \"Nope\": no object \"Nope\""},
-        BadInstance{"bad index", R"({"objects": [{"instance": "Panel", "add": {"Body": [{"name": "X", "index": -1}]}}]})",
-                    "objects[0] instance \"Panel\" \"Panel\" add \"Body\"[0]: \"index\" expects a whole number"},
+        BadInstance{
+            "bad index",
+            R"({"objects": [{"instance": "Panel", "add": {"Body": [{"name": "X", "index": -1}]}}]})",
+            "objects[0] instance \"Panel\" \"Panel\" add \"Body\"[0]: \"index\" expects a whole number"},
         BadInstance{"bad value set into the template",
                     R"({"objects": [{"instance": "Panel", "set": {"Body/Title": {"Text": {"text": 5}}}}]})",
-                    "objects[0] instance \"Panel\" \"Panel\" children[0] \"Body\" children[0] \"Title\" components[0] "
+                    "objects[0] instance \"Panel\" \"Panel\" children[0] \"Body\" children[0] \"Title\" "
+                    "components[0] "
                     "Text.text: expects a text"},
-        BadInstance{"bad value inside an inner template",
-                    R"({"objects": [{"instance": "Window", "set": {"Frame/Panel/Body": {"Probe": {"count": "x"}}}}]})",
-                    "objects[0] instance \"Window\" \"Window\" children[0] \"Frame\" children[0] instance \"Panel\" "
-                    "\"Panel\" children[0] \"Body\" components[0] Probe.count: expects an integer"},
-        BadInstance{"template includes itself", R"({"objects": [{"instance": "Self"}]})",
-                    "objects[0] instance \"Self\" \"Self\" children[0] instance \"Self\": template \"Self\" includes "
-                    "itself (Self > Self)"},
+        BadInstance{
+            "bad value inside an inner template",
+            R"({"objects": [{"instance": "Window", "set": {"Frame/Panel/Body": {"Probe": {"count": "x"}}}}]})",
+            "objects[0] instance \"Window\" \"Window\" children[0] \"Frame\" children[0] instance \"Panel\" "
+            "\"Panel\" children[0] \"Body\" components[0] Probe.count: expects an integer"},
+        BadInstance{
+            "template includes itself", R"({"objects": [{"instance": "Self"}]})",
+            "objects[0] instance \"Self\" \"Self\" children[0] instance \"Self\": template \"Self\" includes "
+            "itself (Self > Self)"},
         BadInstance{"template includes itself through another", R"({"objects": [{"instance": "Loop"}]})",
                     "template \"Loop\" includes itself (Loop > LoopB > Loop)"}),
     CaseName());
@@ -131,7 +145,8 @@ TEST_F(TemplateInstanceTest, ATemplateLoadedByCodeCannotIncludeItself) {
     std::optional<LoadError> err;
     EXPECT_EQ(engine->Template("Self", &err), nullptr);
     ASSERT_TRUE(err.has_value());
-    EXPECT_NE(err->message.find("Self.json: object \"Self\" children[0] instance \"Self\": template \"Self\" includes itself (Self > Self)"),
+    EXPECT_NE(err->message.find("Self.json: object \"Self\" children[0] instance \"Self\": template \"Self\" "
+                                "includes itself (Self > Self)"),
               std::string::npos)
         << err->message;
 }

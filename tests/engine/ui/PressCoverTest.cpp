@@ -14,8 +14,8 @@ namespace {
 struct Cover {
     const char* what;
     std::vector<const char*> shown;
-    const char* undrawn;  // an object whose Image is disabled, or null
-    bool keepFirstRoot;   // moves "Kept" to the persistent scene
+    const char* undrawn;   // an object whose Image is disabled, or null
+    bool keepFirstRoot;    // moves "Kept" to the persistent scene
     const char* overPlay;  // path of the blocker over Menu/Play, "" for none
     const char* overYes;   // the same for Menu/Dialog/Yes, null when Yes is hidden
 };
@@ -53,15 +53,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PressCoverTest,
     ::testing::Values(
         Cover{"a button's own picture or one that does not block", {}, nullptr, false, "", nullptr},
-        Cover{"a dialog covers what is under it but not its own buttons", {"Menu/Dialog"}, nullptr, false,
-              "Menu/Dialog", ""},
-        Cover{"the topmost of two blockers is named", {"Menu/Dialog", "Menu/Loading"}, nullptr, false,
-              "Menu/Loading", "Menu/Loading"},
-        Cover{"a disabled image is not drawn and blocks nothing", {"Menu/Loading"}, "Menu/Loading", false, "",
+        Cover{"a dialog covers what is under it but not its own buttons",
+              {"Menu/Dialog"},
+              nullptr,
+              false,
+              "Menu/Dialog",
+              ""},
+        Cover{"the topmost of two blockers is named",
+              {"Menu/Dialog", "Menu/Loading"},
+              nullptr,
+              false,
+              "Menu/Loading",
+              "Menu/Loading"},
+        Cover{"a disabled image is not drawn and blocks nothing",
+              {"Menu/Loading"},
+              "Menu/Loading",
+              false,
+              "",
               nullptr},
         Cover{"a later root lies over an earlier one", {"Veil"}, nullptr, false, "Veil", nullptr},
         Cover{"an earlier root lies under", {"Kept"}, nullptr, false, "", nullptr},
-        Cover{"the persistent scene is drawn after the active one", {"Kept"}, nullptr, true, "Kept", nullptr}),
+        Cover{
+            "the persistent scene is drawn after the active one", {"Kept"}, nullptr, true, "Kept", nullptr}),
     furrow::testing::CaseName());
 
 }  // namespace
