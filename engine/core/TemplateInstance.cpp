@@ -47,7 +47,7 @@ json* ComponentOf(json& object, const std::string& key) {
     if (const auto open = key.find('['); open != std::string::npos && key.back() == ']') {
         type = key.substr(0, open);
         const std::string digits = key.substr(open + 1, key.size() - open - 2);
-        if (digits.empty() ||
+        if (digits.empty() || digits.size() > 6 ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return nullptr;
         index = std::stoul(digits);
@@ -151,6 +151,15 @@ void TemplateInstance::Expand(json& entry, const std::string& where) {
     for (const auto& [key, value] : entry.items()) {
         if (!Listed(kEntryKeys, key)) throw InstanceError{here, "unknown key " + Quoted(key)};
     }
+    try {
+        ExpandNamed(entry, name, here);
+    } catch (const std::exception& e) {
+        // A value of the wrong kind somewhere in the overrides; the entry is as close as it can be named.
+        throw InstanceError{here, e.what()};
+    }
+}
+
+void TemplateInstance::ExpandNamed(json& entry, const std::string& name, const std::string& here) {
     if (std::find(including_.begin(), including_.end(), name) != including_.end()) {
         std::string chain;
         for (const auto& t : including_) chain += t + " > ";
@@ -185,6 +194,7 @@ void TemplateInstance::Expand(json& entry, const std::string& where) {
                 json child = list[i];
                 // "index": its place among the children once added (the end when absent or beyond).
                 json& children = (*parent)["children"];
+                if (children.is_null()) children = json::array();
                 std::size_t index = children.size();
                 if (child.is_object() && child.contains("index")) {
                     if (!child["index"].is_number_unsigned())

@@ -59,6 +59,7 @@ public:
 
 private:
     void Expand(nlohmann::json& entry, const std::string& where);
+    void ExpandNamed(nlohmann::json& entry, const std::string& name, const std::string& here);
     const nlohmann::json& Template(const std::string& name, const std::string& where);
 
     Reader read_;

@@ -27,6 +27,7 @@ TEST_F(EngineTest, AnInstanceIsItsTemplateWithTheScenesOverrides) {
     std::vector<std::string> order;
     for (const auto& child : Find("Second/Body")->children()) order.push_back(child->name);
     EXPECT_EQ(order, (std::vector<std::string>{"First", "Title", "Close", "Added"}));
+    EXPECT_NE(Find("Second/Body/Title/Badge"), nullptr);
     EXPECT_EQ(Comp<Probe>("Watcher")->other.get(), Find("Second/Body/Added"));
     journal().clear();
     Comp<Button>("Second/Body/Close")->Press();
@@ -114,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
             "set on no component",
             R"({"objects": [{"instance": "Panel", "set": {"Body": {"Text": {"text": "x"}}}}]})",
             "objects[0] instance \"Panel\" \"Panel\" set \"Body\": no component \"Text\" on \"Body\""},
+        BadInstance{
+            "set on a component index beyond the components",
+            R"({"objects": [{"instance": "Panel", "set": {"Body": {"Probe[99999999999999999999]": {"count": 1}}}}]})",
+            "set \"Body\": no component \"Probe[99999999999999999999]\" on \"Body\""},
+        BadInstance{
+            "a bad added child",
+            R"({"objects": [{"instance": "Panel", "add": {"Body": [{"name": "X", "children": 3}]}}]})",
+            "objects[0] instance \"Panel\" \"Panel\" children[0] \"Body\" children[2] \"X\": \"children\" "
+            "expects a list"},
         BadInstance{"remove no object", R"({"objects": [{"instance": "Panel", "remove": ["Body/Nope"]}]})",
                     "objects[0] instance \"Panel\" \"Panel\" remove[0]: no object \"Body/Nope\""},
         BadInstance{"add under no object",
