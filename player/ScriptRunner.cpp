@@ -22,6 +22,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/PressCover.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "player/ArrivalProbe.hpp"
@@ -348,6 +349,11 @@ Outcome ScriptRunner::Tap(const Command& c) {
     if (button == nullptr) return Outcome::Failed(expected, "no button on " + path);
     if (!button->interactable) return Outcome::Failed(expected, path + " not interactable");
     if (!button->enabled()) return Outcome::Failed(expected, "the button on " + path + " disabled");
+    // As a finger: the press lands on whatever lies over the button, and that is all that happens.
+    if (const Image* cover = PressCover::Over(*go)) {
+        timeline_.Line(engine_.now(), c.Text() + " blocked by " + cover->sceneObject()->Path());
+        return Outcome::Ok();
+    }
     timeline_.Line(engine_.now(), c.Text());
     button->Press();
     return Outcome::Ok();

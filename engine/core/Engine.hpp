@@ -134,7 +134,8 @@ public:
     // and leaves the running scene alone when the file is bad.
     std::optional<LoadError> LoadSceneNow(std::string_view name);
     std::optional<LoadError> LoadSceneNow(int buildIndex);
-    // From game code: applied at the end of the frame.
+    // From game code: applied at the end of the frame. Every load, these and LoadSceneNow, supersedes
+    // the loads asked for before it that have not happened yet, asynchronous ones included.
     void RequestLoad(std::string_view name);
     void RequestLoad(int buildIndex);
     SceneLoad* RequestLoadAsync(int buildIndex);
@@ -234,6 +235,7 @@ private:
     void ApplyDestroys();
     void ApplyPendingLoad();
     void AdvanceAsyncLoad();
+    void SupersedeLoads();
     std::optional<LoadError> SwapInScene(std::unique_ptr<Scene> scene);
     void DestroyTree(SceneObject* go);
     void DisableTree(SceneObject* go);

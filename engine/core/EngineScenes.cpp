@@ -60,9 +60,18 @@ std::optional<LoadError> Engine::SwapInScene(std::unique_ptr<Scene> scene) {
     return std::nullopt;
 }
 
+// The load asked for last is the one that happens: going back while a level loads must stay back. A dropped
+// asynchronous load reports done without its scene ever activating.
+void Engine::SupersedeLoads() {
+    pendingLoad_.reset();
+    if (asyncLoad_) asyncLoad_->async->done = true;
+    asyncLoad_.reset();
+}
+
 std::optional<LoadError> Engine::LoadSceneNow(std::string_view name) {
     Engine* saved = current_;
     current_ = this;
+    SupersedeLoads();
     std::unique_ptr<Scene> scene;
     auto err = ReadScene(name, -1, scene);
     if (err) {
@@ -85,7 +94,10 @@ std::optional<LoadError> Engine::LoadSceneNow(int buildIndex) {
     return LoadSceneNow(buildList_[static_cast<std::size_t>(buildIndex)]);
 }
 
-void Engine::RequestLoad(std::string_view name) { pendingLoad_ = PendingLoad{std::string(name), -1, nullptr, 0}; }
+void Engine::RequestLoad(std::string_view name) {
+    SupersedeLoads();
+    pendingLoad_ = PendingLoad{std::string(name), -1, nullptr, 0};
+}
 
 void Engine::RequestLoad(int buildIndex) {
     if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
@@ -93,6 +105,7 @@ void Engine::RequestLoad(int buildIndex) {
                                  " couldn't be loaded because it is not in the build list");
         return;
     }
+    SupersedeLoads();
     pendingLoad_ = PendingLoad{buildList_[static_cast<std::size_t>(buildIndex)], buildIndex, nullptr, 0};
 }
 
@@ -105,6 +118,7 @@ SceneLoad* Engine::RequestLoadAsync(int buildIndex) {
         op->done = true;
         return op;
     }
+    SupersedeLoads();
     asyncLoad_ = PendingLoad{buildList_[static_cast<std::size_t>(buildIndex)], buildIndex, op,
                              std::max(1, config_.asyncLoadFrames)};
     return op;
@@ -115,6 +129,7 @@ SceneLoad* Engine::RequestLoadAsync(std::string_view name) {
     if (index < 0) {
         asyncOps_.push_back(std::make_unique<SceneLoad>());
         SceneLoad* op = asyncOps_.back().get();
+        SupersedeLoads();
         asyncLoad_ = PendingLoad{std::string(name), -1, op, std::max(1, config_.asyncLoadFrames)};
         return op;
     }

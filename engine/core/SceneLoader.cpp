@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Registry.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/TemplateInstance.hpp"
 
 namespace furrow {
 namespace {
@@ -25,11 +26,14 @@ struct PendingFields {
     Component* component;
     const json* entry;
     std::string where;
+    const InstanceScope* scope;
 };
 
 class Context : public LoadContext {
 public:
     Context(Engine& e, Scene& s) : engine_(e), scene_(s) {}
+    // The instance whose entries are being read, if any.
+    const InstanceScope* scope = nullptr;
 
     Object* ResolvePath(const std::string& text) override {
         static constexpr std::string_view kTemplate = "template:";
@@ -48,7 +52,8 @@ public:
         }
         const auto slash = path.find('/');
         const std::string rootName = path.substr(0, slash);
-        SceneObject* go = FindRoot(rootName);
+        SceneObject* go = InstanceScope::FindRoot(scope, rootName);
+        if (go == nullptr) go = FindRoot(rootName);
         if (go != nullptr && slash != std::string::npos) go = go->FindChild(path.substr(slash + 1));
         if (go == nullptr) throw FieldError("no object \"" + path + "\"");
         if (type.empty()) return go;
@@ -88,10 +93,11 @@ Vector3 VecFrom(const json& j, const std::string& where, const char* what) {
 }
 
 // First pass: objects and components, no field values yet.
-std::unique_ptr<SceneObject> BuildObject(const json& j, const std::string& where, std::vector<PendingFields>& pending) {
+std::unique_ptr<SceneObject> BuildObject(const json& j, const std::string& where, std::vector<PendingFields>& pending,
+                                         TemplateInstance& instances, const InstanceScope* scope) {
     if (!j.is_object()) throw EntryError{where, "an object must be a JSON object"};
     static const std::vector<std::string> known = {"name", "id", "tag", "active", "position", "rotation",
-                                                   "scale", "components", "children"};
+                                                   "scale", "components", "children", "instance"};
     for (const auto& [k, v] : j.items()) {
         if (std::find(known.begin(), known.end(), k) == known.end())
             throw EntryError{where, "unknown key \"" + k + "\""};
@@ -99,7 +105,10 @@ std::unique_ptr<SceneObject> BuildObject(const json& j, const std::string& where
     if (!j.contains("name") || !j["name"].is_string()) throw EntryError{where, "an object needs a \"name\" text"};
     auto go = std::make_unique<SceneObject>(j["name"].get<std::string>());
     SceneLoader::SetDormant(go.get(), true);
-    const std::string here = where + " \"" + go->name + "\"";
+    const auto marks = TemplateInstance::MarksOf(j);
+    for (auto m = marks.rbegin(); m != marks.rend(); ++m) scope = instances.NewScope(m->rootName, go.get(), scope);
+    const std::string here =
+        where + (marks.empty() ? "" : " instance \"" + marks.front().templateName + "\"") + " \"" + go->name + "\"";
     if (j.contains("id")) {
         if (!j["id"].is_string()) throw EntryError{here, "\"id\" expects a text"};
         go->stableId = j["id"].get<std::string>();
@@ -137,14 +146,14 @@ std::unique_ptr<SceneObject> BuildObject(const json& j, const std::string& where
                 if (!c["enabled"].is_boolean()) throw EntryError{cw + " " + typeName, "\"enabled\" expects true or false"};
                 SceneLoader::SetEnabledRaw(raw, c["enabled"].get<bool>());
             }
-            pending.push_back(PendingFields{raw, &c, cw + " " + typeName});
+            pending.push_back(PendingFields{raw, &c, cw + " " + typeName, scope});
         }
     }
     if (j.contains("children")) {
         const json& ch = j["children"];
         if (!ch.is_array()) throw EntryError{here, "\"children\" expects a list"};
         for (std::size_t i = 0; i < ch.size(); ++i) {
-            auto child = BuildObject(ch[i], here + " children[" + std::to_string(i) + "]", pending);
+            auto child = BuildObject(ch[i], here + " children[" + std::to_string(i) + "]", pending, instances, scope);
             SceneLoader::AddChildRaw(go.get(), std::move(child));
         }
     }
@@ -152,8 +161,9 @@ std::unique_ptr<SceneObject> BuildObject(const json& j, const std::string& where
 }
 
 // Second pass: every object exists, so references resolve regardless of file order.
-void LoadFields(std::vector<PendingFields>& pending, LoadContext& ctx) {
+void LoadFields(std::vector<PendingFields>& pending, Context& ctx) {
     for (auto& p : pending) {
+        ctx.scope = p.scope;
         const TypeInfo* type = p.component->typeInfo();
         for (const auto& [key, value] : p.entry->items()) {
             if (key == "type" || key == "enabled") continue;
@@ -208,21 +218,32 @@ void SceneLoader::SetDormant(SceneObject* go, bool dormant) {
     for (const auto& c : go->children_) SetDormant(c.get(), dormant);
 }
 
+std::optional<LoadError> SceneLoader::ReadTemplate(Engine& engine, const std::string& name, json& out) {
+    const std::string file = "templates/" + name + ".json";
+    const auto path = engine.FindAssetFile(file);
+    if (path.empty()) return LoadError{file + ": template: no template named \"" + name + "\""};
+    return ReadJson(path, Engine::FileLabel(path), out);
+}
+
 std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
                                                 const std::string& label, std::unique_ptr<Scene>& out) {
     json j;
     if (auto err = ReadJson(file, label, j)) return err;
     auto scene = std::make_unique<Scene>();
     std::vector<PendingFields> pending;
+    TemplateInstance instances([&engine](const std::string& name, json& t) { return ReadTemplate(engine, name, t); });
     try {
         if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
             throw EntryError{"scene", "expects {\"objects\": [...]}"};
+        instances.ExpandList(j["objects"], "objects");
         const json& objs = j["objects"];
         for (std::size_t i = 0; i < objs.size(); ++i)
-            scene->AddRoot(BuildObject(objs[i], "objects[" + std::to_string(i) + "]", pending));
+            scene->AddRoot(BuildObject(objs[i], "objects[" + std::to_string(i) + "]", pending, instances, nullptr));
         Context ctx(engine, *scene);
         LoadFields(pending, ctx);
     } catch (const EntryError& e) {
+        return LoadError{label + ": " + e.entry + ": " + e.message};
+    } catch (const InstanceError& e) {
         return LoadError{label + ": " + e.entry + ": " + e.message};
     }
     out = std::move(scene);
@@ -235,12 +256,17 @@ std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::fi
     if (auto err = ReadJson(file, label, j)) return err;
     auto scene = std::make_unique<Scene>();
     std::vector<PendingFields> pending;
+    TemplateInstance instances([&engine](const std::string& name, json& t) { return ReadTemplate(engine, name, t); },
+                               file.stem().string());
     try {
         if (!j.is_object() || !j.contains("object")) throw EntryError{"template", "expects {\"object\": {...}}"};
-        scene->AddRoot(BuildObject(j["object"], "object", pending));
+        instances.ExpandObject(j["object"], "object");
+        scene->AddRoot(BuildObject(j["object"], "object", pending, instances, nullptr));
         Context ctx(engine, *scene);
         LoadFields(pending, ctx);
     } catch (const EntryError& e) {
+        return LoadError{label + ": " + e.entry + ": " + e.message};
+    } catch (const InstanceError& e) {
         return LoadError{label + ": " + e.entry + ": " + e.message};
     }
     out = std::move(scene);

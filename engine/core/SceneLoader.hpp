@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     static void SetEnabledRaw(Component* c, bool on);
     static void AddChildRaw(SceneObject* parent, std::unique_ptr<SceneObject> child);
     static void AttachRaw(SceneObject* go, std::unique_ptr<Component> c, const TypeInfo* type);
+
+private:
+    // templates/NAME.json for an instance, from the same folders as every template.
+    static std::optional<LoadError> ReadTemplate(Engine& engine, const std::string& name, nlohmann::json& out);
 };
 
 }  // namespace furrow

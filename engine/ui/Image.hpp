@@ -16,6 +16,8 @@ class Image : public Component {
 public:
     Color color = Color::white();
     Ref<Sprite> sprite;
+    // Takes the presses meant for what lies under it (a dialog's backdrop, a loading picture): PressCover.
+    bool blocksPresses = false;
 
     // Always within 0..1, whatever a scene file or a setter gave.
     float fillAmount() const { return std::clamp(fillAmount_, 0.0f, 1.0f); }

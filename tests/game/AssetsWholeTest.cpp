@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Registry.hpp"
+#include "engine/core/TemplateInstance.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
@@ -125,13 +126,24 @@ struct Placed {
     }
 };
 
+// A scene's or template's objects as the engine builds them: instances of templates expanded.
+nlohmann::json Expanded(const fs::path& file, const char* key) {
+    nlohmann::json j = Read(file);
+    TemplateInstance instances([](const std::string& name, nlohmann::json& out) -> std::optional<LoadError> {
+        out = Read(kAssets / "templates" / (name + ".json"));
+        return std::nullopt;
+    });
+    if (std::string(key) == "objects") instances.ExpandList(j[key], key);
+    else instances.ExpandObject(j[key], key);
+    return j[key];
+}
+
 Placed Gather() {
     Placed p;
     for (const auto& f : Files("scenes")) {
-        const nlohmann::json scene = Read(f);
-        for (const auto& o : scene["objects"]) p.Walk(o);
+        for (const auto& o : Expanded(f, "objects")) p.Walk(o);
     }
-    for (const auto& f : Files("templates")) p.Walk(Read(f)["object"]);
+    for (const auto& f : Files("templates")) p.Walk(Expanded(f, "object"));
     return p;
 }
 

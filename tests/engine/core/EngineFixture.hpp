@@ -53,6 +53,18 @@ public:
 
 void RegisterTestTypes();
 
+// Names table cases after their `what` text, spaces and quotes as underscores.
+struct CaseName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& p) const {
+        std::string n = p.param.what;
+        for (char& ch : n) {
+            if (ch == ' ' || ch == '\'') ch = '_';
+        }
+        return n;
+    }
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
