@@ -88,7 +88,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
                      ("furrow-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".db");
         save = tempStore_;
     }
-    store_ = std::make_unique<Store>(save, [this](const std::string& w) { WriteLog(LogLevel::Warning, w); });
+    store_ = OpenStore(save);
 
     const auto buildFile = config_.assetsDir / "build.json";
     if (std::filesystem::exists(buildFile)) {
@@ -114,6 +114,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     // Every scene has physics, as on the phone; the world rebuilds itself per scene.
     physics_ = CreatePhysicsWorld(*this);
     AddSystem(physics_.get());
+    earlyLog_ = log_.size();
 }
 
 Engine::~Engine() {
@@ -155,6 +156,7 @@ void Engine::RemoveSystem(EngineSystem* s) { std::erase(systems_, s); }
 void Engine::RunFrame() {
     Engine* saved = current;
     current = this;
+    ReplayEarlyLog();
     ++frame_;
     unscaledFrameDelta_ = std::min(config_.frameTime, config_.maxFrameDelta);
     frameDelta_ = unscaledFrameDelta_ * static_cast<double>(timeScale_);
@@ -201,6 +203,8 @@ void Engine::RunFrame() {
     CompactLists();
     AdvanceAsyncLoad();
     ApplyPendingLoad();
+    // The frame's writes are one transaction: a game action is kept whole or not at all.
+    store_->Commit();
     current = saved == nullptr ? this : saved;
 }
 
@@ -688,6 +692,7 @@ int Engine::BuildIndexOf(std::string_view name) const {
 }
 
 std::optional<LoadError> Engine::ReadScene(std::string_view name, int buildIndex, std::unique_ptr<Scene>& out) {
+    ReplayEarlyLog();
     const std::string file = "scenes/" + std::string(name) + ".json";
     const auto path = FindAssetFile(file);
     if (path.empty()) return LoadError{file + ": scene: no scene named \"" + std::string(name) + "\""};

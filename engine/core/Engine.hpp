@@ -40,6 +40,8 @@ struct EngineConfig {
     std::vector<std::filesystem::path> extraAssetDirs;
     // Empty: no saved store file (an in-memory temporary one is used).
     std::filesystem::path savePath;
+    // False for a throwaway store that nobody reopens after a crash: commits skip the device syncs.
+    bool durableSave = true;
     Platform platform = Platform::Android;
     std::uint32_t seed = 1;
     std::string appIdentifier = "com.furrow.farming";
@@ -194,6 +196,8 @@ public:
     void RemoveSystem(EngineSystem* s);
     const std::vector<EngineSystem*>& systems() const { return systems_; }
 
+    // Also the store's messages, which go to stderr as well. Lines logged while the engine was built reach
+    // the trace with the first scene load or frame, once whoever watches has subscribed.
     void WriteLog(LogLevel level, std::string_view text);
     const std::vector<LogLine>& logLines() const { return log_; }
     std::vector<std::string>& openedUrls() { return urls_; }
@@ -263,6 +267,8 @@ private:
     void ReportFailure(const Component* c, const char* what, const char* message);
     std::optional<LoadError> ReadScene(std::string_view name, int buildIndex, std::unique_ptr<Scene>& out);
     void CompactLists();
+    std::unique_ptr<Store> OpenStore(const std::filesystem::path& file);
+    void ReplayEarlyLog();
     static std::map<std::type_index, AssetKind>& AssetKinds();
 
     EngineConfig config_;
@@ -274,6 +280,7 @@ private:
     std::vector<EngineSystem*> systems_;
     std::unique_ptr<EngineSystem> physics_;
     std::vector<LogLine> log_;
+    std::size_t earlyLog_ = 0;
     std::vector<std::string> urls_;
 
     std::unique_ptr<Scene> active_;
