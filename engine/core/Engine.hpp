@@ -9,12 +9,14 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/SceneLoad.hpp"
+#include "engine/core/CallScheduler.hpp"
 #include "engine/core/MainThreadQueue.hpp"
 #include "engine/core/MethodArg.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneLoad.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace furrow {
@@ -218,22 +220,6 @@ public:
 
 private:
     friend class SceneLoader;
-    struct PendingCall {
-        Ref<Component> target;
-        const MethodInfo* method;
-        double due;
-        double rate;
-        bool repeating;
-        std::uint64_t seq;
-        std::uint64_t lastFrame;
-    };
-    struct RoutineEntry {
-        Ref<Component> owner;
-        Routine::Handle handle;
-        RoutineId id;
-        bool alive;
-        std::uint64_t lastFrame;  // a routine resumes at most once per frame
-    };
     struct PendingLoad {
         std::string name;
         int buildIndex = -1;
@@ -248,10 +234,6 @@ private:
     void ScheduleHooks(Component* c);
     void UnscheduleHooks(Component* c);
     void RunStarts();
-    void RunCalls();
-    void RunRoutines();
-    void ResumeRoutine(std::size_t index);
-    void CompactRoutines();
     void ApplyDestroys();
     void ApplyPendingLoad();
     void AdvanceAsyncLoad();
@@ -270,6 +252,8 @@ private:
     std::unique_ptr<Store> OpenStore(const std::filesystem::path& file);
     void ReplayEarlyLog();
     static std::map<std::type_index, AssetKind>& AssetKinds();
+    // Files named relative to the working directory where that is shorter.
+    static std::string FileLabel(const std::filesystem::path& file);
 
     EngineConfig config_;
     std::unique_ptr<Store> store_;
@@ -291,10 +275,8 @@ private:
 
     std::vector<Component*> frames_, steps_, lateFrames_, starts_;
     bool listsDirty_ = false;
-    std::vector<PendingCall> calls_;
-    std::uint64_t callSeq_ = 0;
-    std::vector<RoutineEntry> routines_;
-    RoutineId nextRoutine_ = 1;
+    CallScheduler calls_;
+    RoutineScheduler routines_;
     std::vector<Ref<Object>> destroyQueue_;
     struct DelayedDestroy {
         Ref<Object> target;
@@ -313,6 +295,7 @@ private:
     bool inStep_ = false;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
+    static Engine* current_;
 };
 
 template <class T>
