@@ -14,7 +14,7 @@
 #include "engine/store/Store.hpp"
 
 namespace furrow {
-Engine* Engine::current_ = nullptr;
+std::atomic<Engine*> Engine::current_{nullptr};
 
 std::string Engine::FileLabel(const std::filesystem::path& file) {
     // Messages name files relative to the working directory where that is shorter.

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -104,6 +106,8 @@ public:
 
     // The engine game code talks to (one at a time per process; the newest constructed).
     static Engine* Current();
+    // Whether the caller runs on the thread that made this engine (its main thread).
+    bool OnOwnThread() const { return std::this_thread::get_id() == thread_; }
 
     const EngineConfig& config() const { return config_; }
 
@@ -295,7 +299,9 @@ private:
     bool inStep_ = false;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
-    static Engine* current_;
+    // Atomic: kits read it from their own threads to learn whether they may bind to this engine.
+    static std::atomic<Engine*> current_;
+    std::thread::id thread_ = std::this_thread::get_id();
 };
 
 template <class T>
