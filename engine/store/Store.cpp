@@ -172,11 +172,19 @@ Store::Store(fs::path file, MessageFn say, Durability mode)
     std::string reason;
     OpenResult result = Open(reason);
     if (result == OpenResult::NotOurs) {
+        // Rows whose checksums still hold are the player's values, whatever else broke.
+        const std::map<std::string, StoreValue, std::less<>> whole = Salvage();
         Close();
-        if (!MoveAside(reason)) {
+        if (!MoveAside(reason, whole.size())) {
             return;
         }
         result = Open(reason);
+        if (result == OpenResult::Ok) {
+            for (const auto& [key, value] : whole) {
+                Put(key, value);
+            }
+            Commit();
+        }
     }
     if (result != OpenResult::Ok) {
         Close();
@@ -375,6 +383,42 @@ Store::OpenResult Store::Load(std::string& reason)
     return OpenResult::Ok;
 }
 
+std::map<std::string, StoreValue, std::less<>> Store::Salvage()
+{
+    std::map<std::string, StoreValue, std::less<>> whole;
+    sqlite3_stmt* stmt = nullptr;
+    if (db == nullptr ||
+        sqlite3_prepare_v2(db, "SELECT key, kind, value, sum FROM saved", -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return whole;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        StoreValue value;
+        value.kind = static_cast<ValueKind>(sqlite3_column_int(stmt, 1));
+        switch (sqlite3_column_type(stmt, 2)) {
+        case SQLITE_INTEGER:
+            value.i = sqlite3_column_int(stmt, 2);
+            break;
+        case SQLITE_FLOAT:
+            value.f = static_cast<float>(sqlite3_column_double(stmt, 2));
+            break;
+        case SQLITE_NULL:
+            value.f = std::numeric_limits<float>::quiet_NaN();
+            break;
+        default:
+            value.s = ColumnText(stmt, 2);
+            break;
+        }
+        std::string key = ColumnText(stmt, 0);
+        const bool known = value.kind == ValueKind::Int || value.kind == ValueKind::Float || value.kind == ValueKind::Text;
+        if (known && sqlite3_column_type(stmt, 3) == SQLITE_INTEGER && sqlite3_column_int64(stmt, 3) == Checksum(key, value)) {
+            whole.insert_or_assign(std::move(key), std::move(value));
+        }
+    }
+    sqlite3_finalize(stmt);
+    return whole;
+}
+
 void Store::Close()
 {
     Finalize();
@@ -382,7 +426,7 @@ void Store::Close()
     db = nullptr;
 }
 
-bool Store::MoveAside(const std::string& reason)
+bool Store::MoveAside(const std::string& reason, std::size_t kept)
 {
     fs::path target = WithSuffix(filePath, ".corrupt");
     for (int n = 1; PathTaken(target); ++n) {
@@ -407,8 +451,11 @@ bool Store::MoveAside(const std::string& reason)
         }
     }
     fs::remove(WithSuffix(filePath, "-shm"), ec);
-    Say(StoreSeverity::Warning, "save file '" + filePath.string() + "' could not be used (" + reason +
-                                    "); moved it to '" + target.string() + "' and started empty");
+    Say(StoreSeverity::Warning,
+        "save file '" + filePath.string() + "' could not be used (" + reason + "); moved it to '" +
+            target.string() + "' and " +
+            (kept == 0 ? std::string("started empty")
+                       : "kept the " + std::to_string(kept) + " values that were still whole"));
     return true;
 }
 

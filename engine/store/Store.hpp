@@ -49,8 +49,8 @@ public:
     using MessageFn = std::function<void(StoreSeverity, const std::string&)>;
 
     // Opens or creates `file` (and its parent directories). A file that is not a store of ours, or that fails
-    // SQLite's quick check, is moved aside to "<file>.corrupt" (or ".corrupt.N") and the store starts empty;
-    // a row whose checksum fails is dropped. Everything said goes to `say` (stderr if empty); if the file
+    // SQLite's quick check, is moved aside to "<file>.corrupt" (or ".corrupt.N") and the store starts with
+    // the rows of it whose checksums still hold (empty if none); a row whose checksum fails is dropped. Everything said goes to `say` (stderr if empty); if the file
     // cannot be opened at all the store keeps working in memory only and says so once.
     explicit Store(std::filesystem::path file, MessageFn say = {}, Durability durability = Durability::Full);
     // Commits what is pending.
@@ -99,7 +99,8 @@ private:
     OpenResult CreateSchema(std::string& reason);
     OpenResult Load(std::string& reason);
     void Close();
-    bool MoveAside(const std::string& reason);
+    std::map<std::string, StoreValue, std::less<>> Salvage();
+    bool MoveAside(const std::string& reason, std::size_t kept);
     void Put(std::string_view key, StoreValue value);
     bool Upsert(std::string_view key, const StoreValue& value);
     bool Step(sqlite3_stmt* stmt);

@@ -238,13 +238,14 @@ TEST_F(StoreTest, WritesReachTheFileTogetherAtCommit)
 struct BadFile {
     const char* name;
     void (*make)(const fs::path&);
+    std::size_t kept = 0; // rows whose checksums still hold
 };
 
 void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
 
 class StoreBadFileTest : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(StoreBadFileTest, IsMovedAsideAndStoreStartsEmpty)
+TEST_P(StoreBadFileTest, IsMovedAsideAndStoreKeepsOnlyWholeRows)
 {
     GetParam().make(file);
     const std::string original = ReadBytes(file);
@@ -254,7 +255,7 @@ TEST_P(StoreBadFileTest, IsMovedAsideAndStoreStartsEmpty)
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(file.string() + "'"), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[0].find(aside.string()), std::string::npos) << warnings[0];
-        EXPECT_TRUE(store.Entries().empty());
+        EXPECT_EQ(store.Entries().size(), GetParam().kept);
         EXPECT_TRUE(store.IsPersistent());
         store.SetInt("coins", 9);
     }
@@ -293,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                         store.SetInt("coins", 1);
                     }
                     Exec(p, "PRAGMA user_version = 3;");
-                }},
+                },
+                1},
         BadFile{"CutAfterFirstPage",
                 [](const fs::path& p) {
                     {
