@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/store/KeyStore.hpp"
 #include "engine/store/Store.hpp"
+#include "StoreTestSupport.hpp"
 
 namespace furrow {
 namespace {
@@ -14,16 +15,9 @@ namespace fs = std::filesystem;
 
 class EngineStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "furrow_engine_store_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        config.savePath = dir / "save.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { config.savePath = folder.path / "save.db"; }
 
-    fs::path dir;
+    StoreFolder folder;
     EngineConfig config;
 };
 

@@ -12,22 +12,12 @@
 #include <unistd.h>
 
 #include "engine/store/Store.hpp"
+#include "StoreTestSupport.hpp"
 
 namespace furrow {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 using Entries = std::vector<std::pair<std::string, StoreValue>>;
 
@@ -92,9 +82,6 @@ class StoreDamageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "furrow_damage_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         {
             Store s(dir / "save.db");
             Fill(s);
@@ -102,8 +89,6 @@ protected:
         }
         original = ReadBytes(dir / "save.db");
     }
-    void TearDown() override { fs::remove_all(dir); }
-
     void Report(const char* kind, const Tally& t) const
     {
         std::cout << "damage " << kind << ": " << t.copies << " copies, " << t.detected << " detected, "
@@ -112,7 +97,8 @@ protected:
         EXPECT_EQ(t.silent, 0) << kind;
     }
 
-    fs::path dir;
+    StoreFolder folder;
+    fs::path dir = folder.path;
     Entries saved;
     std::string original;
     std::mt19937 random{14};

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "FaultVfs.hpp"
+#include "StoreTestSupport.hpp"
 #include "engine/store/Store.hpp"
 
 namespace furrow {
@@ -15,15 +16,6 @@ namespace fs = std::filesystem;
 
 class StoreFailedWriteTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "furrow_store_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        file = dir / "save.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     Store::MessageFn Collect()
     {
         return [this](StoreSeverity s, const std::string& m) { said.emplace_back(s, m); };
@@ -38,8 +30,9 @@ protected:
     }
 
     FaultVfs vfs;
-    fs::path dir;
-    fs::path file;
+    StoreFolder folder;
+    fs::path dir = folder.path;
+    fs::path file = dir / "save.db";
     std::vector<std::pair<StoreSeverity, std::string>> said;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/store/KeyStore.hpp"
 #include "engine/store/Store.hpp"
+#include "StoreTestSupport.hpp"
 
 namespace furrow {
 namespace {
@@ -49,10 +50,8 @@ std::string Check(const Store& s)
 // fewer than the child had seen committed (it reports each action after the frame that made it ended).
 TEST(StoreKillTest, KilledGameKeepsWholeActionsOnly)
 {
-    std::string pattern = (fs::temp_directory_path() / "furrow_kill_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    const fs::path file = dir / "save.db";
+    StoreFolder folder;
+    const fs::path file = folder.path / "save.db";
     std::mt19937 random(14);
     int kills = 0;
     int lost = 0;
@@ -96,7 +95,6 @@ TEST(StoreKillTest, KilledGameKeepsWholeActionsOnly)
     EXPECT_EQ(lost, 0);
     EXPECT_GT(lastSeen, 0) << "the children should have made progress";
     RecordProperty("actions", lastSeen);
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/store/Store.hpp"
 
+#include "StoreTestSupport.hpp"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -19,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
 // Edits a file behind the store's back, as another program would.
 void Exec(const fs::path& p, const char* sql)
 {
@@ -38,14 +32,6 @@ void Exec(const fs::path& p, const char* sql)
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "furrow_store_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        file = dir / "save.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     Store::MessageFn Collect()
     {
@@ -55,8 +41,9 @@ protected:
         };
     }
 
-    fs::path dir;
-    fs::path file;
+    StoreFolder folder;
+    fs::path dir = folder.path;
+    fs::path file = dir / "save.db";
     std::vector<std::string> warnings; // everything the store said
     std::vector<StoreSeverity> severities;
 };
@@ -453,6 +440,13 @@ TEST_F(StoreTest, FirstFormatSaveIsReadAndRewrittenWithChecksums)
     sqlite3_close(db);
 }
 
+void SaveCoinsAndTractor(const fs::path& p)
+{
+    Store store(p);
+    store.SetInt("coins", 9000);
+    store.SetText("tractor", "green");
+}
+
 struct DamagedRow {
     const char* name;
     void (*make)(const fs::path&); // damages key "coins" of a save that also holds "tractor"
@@ -485,20 +479,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedRow{"ValueChanged",
                    [](const fs::path& p) {
-                       {
-                           Store store(p);
-                           store.SetInt("coins", 9000);
-                           store.SetText("tractor", "green");
-                       }
+                       SaveCoinsAndTractor(p);
                        Exec(p, "UPDATE saved SET value = 99000 WHERE key = 'coins';");
                    }},
         DamagedRow{"ChecksumChanged",
                    [](const fs::path& p) {
-                       {
-                           Store store(p);
-                           store.SetInt("coins", 9000);
-                           store.SetText("tractor", "green");
-                       }
+                       SaveCoinsAndTractor(p);
                        Exec(p, "UPDATE saved SET sum = sum + 1 WHERE key = 'coins';");
                    }},
         DamagedRow{"FirstFormatOutOfRange",
