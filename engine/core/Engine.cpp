@@ -15,6 +15,7 @@
 
 namespace furrow {
 std::atomic<Engine*> Engine::current_{nullptr};
+std::atomic<std::thread::id> Engine::engineThread_{};
 
 std::string Engine::FileLabel(const std::filesystem::path& file) {
     // Messages name files relative to the working directory where that is shorter.
@@ -60,6 +61,7 @@ void InputState::Sample() {
 // ---------------------------------------------------------------------------- life
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    engineThread_ = std::this_thread::get_id();
     previous_ = current_;
     current_ = this;
     static bool registered = false;

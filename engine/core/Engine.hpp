@@ -106,8 +106,9 @@ public:
 
     // The engine game code talks to (one at a time per process; the newest constructed).
     static Engine* Current();
-    // Whether the caller runs on the thread that made this engine (its main thread).
-    bool OnOwnThread() const { return std::this_thread::get_id() == thread_; }
+    // Whether the caller runs on the thread that made the newest engine (the main thread). Reads no engine,
+    // so any thread may ask, also while an engine is being torn down.
+    static bool OnEngineThread() { return std::this_thread::get_id() == engineThread_.load(); }
 
     const EngineConfig& config() const { return config_; }
 
@@ -301,7 +302,7 @@ private:
     Engine* previous_ = nullptr;
     // Atomic: kits read it from their own threads to learn whether they may bind to this engine.
     static std::atomic<Engine*> current_;
-    std::thread::id thread_ = std::this_thread::get_id();
+    static std::atomic<std::thread::id> engineThread_;
 };
 
 template <class T>

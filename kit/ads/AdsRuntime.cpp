@@ -34,7 +34,7 @@ std::uint64_t AdsRuntime::Epoch() { return gRuntime == nullptr ? 0 : gRuntime->e
 AdsRuntime& AdsRuntime::Get() {
     Engine* e = Engine::Current();
     if (gRuntime != nullptr && gRuntime->engine_ == e) return *gRuntime;
-    if (e != nullptr && !e->OnOwnThread()) {
+    if (e != nullptr && !Engine::OnEngineThread()) {
         // Binding here would build the driver on this thread; this thread gets a runtime that does
         // nothing, and the main thread's next binding tells the log.
         gUnboundUses.fetch_add(1);

@@ -83,7 +83,7 @@ std::shared_ptr<AndroidRuntime> AndroidRuntime::Acquire() {
         // The UI thread keeps its runtime even while another engine is current.
         if (gRuntime && (gRuntime->engine_ == e || gRuntime->OnUiThread())) return gRuntime;
     }
-    if (e != nullptr && !e->OnOwnThread()) {
+    if (e != nullptr && !Engine::OnEngineThread()) {
         // Binding here would build the driver on this thread, racing the main one; the main thread's next
         // use tells the log.
         gUnboundUses.fetch_add(1);

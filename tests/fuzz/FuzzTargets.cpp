@@ -42,17 +42,17 @@ fs::path Put(const fs::path& relative, const std::uint8_t* data, std::size_t siz
 }
 
 // One engine over the game's assets for the parsers that need one, made afresh now and then so that
-// its log does not grow without end.
+// its log does not grow without end. Never destroyed at exit: the engine's own statics may be gone by then.
 Engine& Shared() {
-    static std::unique_ptr<Engine> engine;
+    static Engine* engine = nullptr;
     static int runs = 0;
-    if (!engine || ++runs % 5000 == 0) {
+    if (engine == nullptr || ++runs % 5000 == 0) {
         Player::RegisterTypes();
-        engine.reset();
+        delete engine;
         EngineConfig cfg;
         cfg.assetsDir = fs::path(FURROW_SOURCE_DIR) / "assets";
         cfg.extraAssetDirs = {Folder()};
-        engine = std::make_unique<Engine>(cfg);
+        engine = new Engine(cfg);
     }
     return *engine;
 }

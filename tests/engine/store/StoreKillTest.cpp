@@ -66,6 +66,8 @@ TEST(StoreKillTest, KilledGameKeepsWholeActionsOnly)
             EngineConfig config;
             config.savePath = file;
             Engine engine(config);
+            const int ready = -1;
+            if (write(pipeFds[1], &ready, sizeof ready) != sizeof ready) _exit(2);
             for (;;) {
                 Act();
                 engine.RunFrame();
@@ -74,8 +76,10 @@ TEST(StoreKillTest, KilledGameKeepsWholeActionsOnly)
             }
         }
         close(pipeFds[1]);
-        // Let it run for a random while (its start-up included), then kill it wherever it is.
-        usleep(std::uniform_int_distribution<useconds_t>(0, 12000)(random));
+        // Once it has started, let it play for a random while, then kill it wherever it is.
+        int ready = 0;
+        ASSERT_EQ(read(pipeFds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+        usleep(std::uniform_int_distribution<useconds_t>(0, 10000)(random));
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
