@@ -64,7 +64,7 @@ void BM_GetIntAbsent(benchmark::State& state)
 }
 BENCHMARK(BM_GetIntAbsent);
 
-// A changed value goes to disk as its own committed statement.
+// A changed value only changes memory; the disk sees it at the frame's commit.
 void BM_SetInt(benchmark::State& state)
 {
     TempStoreFile temp;
@@ -76,6 +76,26 @@ void BM_SetInt(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SetInt);
+
+// The commit of one game action (a purchase: price, unlock flag, choice) in one transaction. Full: synced
+// and checkpointed, as the real save; Throwaway: the per-script store of `furrow play`.
+void BM_CommitPurchase(benchmark::State& state)
+{
+    TempStoreFile temp;
+    const auto durability = state.range(0) == 0 ? furrow::Durability::Full : furrow::Durability::Throwaway;
+    furrow::Store store(temp.File(), {}, durability);
+    FillKeys(store);
+    store.Commit();
+    int coins = 0;
+    for (auto _ : state) {
+        store.SetInt("v_Cash", ++coins);
+        store.SetText("unLockGreen", coins % 2 == 0 ? "true" : "");
+        store.SetText("tractor", coins % 2 == 0 ? "green" : "red");
+        store.Commit();
+    }
+    state.SetLabel(durability == furrow::Durability::Full ? "full" : "throwaway");
+}
+BENCHMARK(BM_CommitPurchase)->Arg(0)->Arg(1)->UseRealTime();
 
 // Setting the value a key already holds is caught by the cache and never reaches the disk.
 void BM_SetIntUnchanged(benchmark::State& state)

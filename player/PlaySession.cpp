@@ -17,6 +17,7 @@ EngineConfig ConfigFor(const PlayerOptions& o, const std::filesystem::path& stor
     cfg.assetsDir = o.assetsDir.empty() ? PlayerOptions::DefaultAssetsDir() : o.assetsDir;
     cfg.extraAssetDirs = o.extraAssetDirs;
     cfg.savePath = store;
+    cfg.durableSave = !o.savePath.empty();  // the per-script temporary store is thrown away
     cfg.platform = o.platform;
     cfg.seed = o.seed;
     cfg.frameTime = 1.0 / static_cast<double>(o.fps > 0 ? o.fps : 60);

@@ -40,20 +40,18 @@ MethodArg ArgFrom(const nlohmann::json& j, ArgKind kind, LoadContext& ctx) {
     switch (kind) {
         case ArgKind::None: return MethodArg::None();
         case ArgKind::Bool:
-            if (!j.is_boolean()) throw FieldError("argument expects true or false, got " + j.dump());
+            if (!j.is_boolean()) throw FieldError("argument expects true or false, got " + detail::Shown(j));
             return MethodArg::Bool(j.get<bool>());
         case ArgKind::Int:
-            if (!j.is_number_integer()) throw FieldError("argument expects an integer, got " + j.dump());
-            return MethodArg::Int(j.get<int>());
+            return MethodArg::Int(detail::NumberFrom<int>(j, "an integer argument"));
         case ArgKind::Float:
-            if (!j.is_number()) throw FieldError("argument expects a number, got " + j.dump());
-            return MethodArg::Float(j.get<float>());
+            return MethodArg::Float(detail::NumberFrom<float>(j, "a number argument"));
         case ArgKind::String:
-            if (!j.is_string()) throw FieldError("argument expects a text, got " + j.dump());
+            if (!j.is_string()) throw FieldError("argument expects a text, got " + detail::Shown(j));
             return MethodArg::String(j.get<std::string>());
         case ArgKind::Object: {
             if (j.is_null()) return MethodArg::Obj(nullptr);
-            if (!j.is_string()) throw FieldError("argument expects an object path, got " + j.dump());
+            if (!j.is_string()) throw FieldError("argument expects an object path, got " + detail::Shown(j));
             return MethodArg::Obj(ComponentOn<SceneObject>(ctx.ResolvePath(j.get<std::string>())));
         }
     }
@@ -62,7 +60,7 @@ MethodArg ArgFrom(const nlohmann::json& j, ArgKind kind, LoadContext& ctx) {
 }  // namespace
 
 void FieldTraits<CallList>::Load(CallList& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_array()) throw FieldError("expects a list of calls, got " + j.dump());
+    if (!j.is_array()) throw FieldError("expects a list of calls, got " + detail::Shown(j));
     v.calls.clear();
     for (std::size_t i = 0; i < j.size(); ++i) {
         const auto& e = j[i];

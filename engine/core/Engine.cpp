@@ -14,7 +14,8 @@
 #include "engine/store/Store.hpp"
 
 namespace furrow {
-Engine* Engine::current_ = nullptr;
+std::atomic<Engine*> Engine::current_{nullptr};
+std::atomic<std::thread::id> Engine::engineThread_{};
 
 std::string Engine::FileLabel(const std::filesystem::path& file) {
     // Messages name files relative to the working directory where that is shorter.
@@ -60,6 +61,7 @@ void InputState::Sample() {
 // ---------------------------------------------------------------------------- life
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    engineThread_ = std::this_thread::get_id();
     previous_ = current_;
     current_ = this;
     static bool registered = false;
@@ -74,7 +76,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
                      ("furrow-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".db");
         save = tempStore_;
     }
-    store_ = std::make_unique<Store>(save, [this](const std::string& w) { WriteLog(LogLevel::Warning, w); });
+    store_ = OpenStore(save);
 
     const auto buildFile = config_.assetsDir / "build.json";
     if (std::filesystem::exists(buildFile)) {
@@ -98,6 +100,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     // Every scene has physics, as on the phone; the world rebuilds itself per scene.
     physics_ = CreatePhysicsWorld(*this);
     AddSystem(physics_.get());
+    earlyLog_ = log_.size();
 }
 
 Engine::~Engine() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -43,6 +45,8 @@ struct EngineConfig {
     std::vector<std::filesystem::path> extraAssetDirs;
     // Empty: no saved store file (an in-memory temporary one is used).
     std::filesystem::path savePath;
+    // False for a throwaway store that nobody reopens after a crash: commits skip the device syncs.
+    bool durableSave = true;
     Platform platform = Platform::Android;
     std::uint32_t seed = 1;
     std::string appIdentifier = "com.furrow.farming";
@@ -103,6 +107,9 @@ public:
 
     // The engine game code talks to (one at a time per process; the newest constructed).
     static Engine* Current();
+    // Whether the caller runs on the thread that made the newest engine (the main thread). Reads no engine,
+    // so any thread may ask, also while an engine is being torn down.
+    static bool OnEngineThread() { return std::this_thread::get_id() == engineThread_.load(); }
 
     const EngineConfig& config() const { return config_; }
 
@@ -198,6 +205,8 @@ public:
     void RemoveSystem(EngineSystem* s);
     const std::vector<EngineSystem*>& systems() const { return systems_; }
 
+    // Also the store's messages, which go to stderr as well. Lines logged while the engine was built reach
+    // the trace with the first scene load or frame, once whoever watches has subscribed.
     void WriteLog(LogLevel level, std::string_view text);
     const std::vector<LogLine>& logLines() const { return log_; }
     std::vector<std::string>& openedUrls() { return urls_; }
@@ -248,6 +257,8 @@ private:
     void ReportFailure(const Component* c, const char* what, const char* message);
     std::optional<LoadError> ReadScene(std::string_view name, int buildIndex, std::unique_ptr<Scene>& out);
     void CompactLists();
+    std::unique_ptr<Store> OpenStore(const std::filesystem::path& file);
+    void ReplayEarlyLog();
     static std::map<std::type_index, AssetKind>& AssetKinds();
     // Files named relative to the working directory where that is shorter.
     static std::string FileLabel(const std::filesystem::path& file);
@@ -261,6 +272,7 @@ private:
     std::vector<EngineSystem*> systems_;
     std::unique_ptr<EngineSystem> physics_;
     std::vector<LogLine> log_;
+    std::size_t earlyLog_ = 0;
     std::vector<std::string> urls_;
 
     std::unique_ptr<Scene> active_;
@@ -291,7 +303,9 @@ private:
     bool inStep_ = false;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
-    static Engine* current_;
+    // Atomic: kits read it from their own threads to learn whether they may bind to this engine.
+    static std::atomic<Engine*> current_;
+    static std::atomic<std::thread::id> engineThread_;
 };
 
 template <class T>

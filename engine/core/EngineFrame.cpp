@@ -5,6 +5,7 @@
 #include "engine/core/Registry.hpp"
 #include "engine/core/SceneLoader.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/store/Store.hpp"
 
 namespace furrow {
 namespace {
@@ -32,6 +33,7 @@ void RemoveFrom(std::vector<Component*>& v, Component* c, std::uint32_t slot, bo
 void Engine::RunFrame() {
     Engine* saved = current_;
     current_ = this;
+    ReplayEarlyLog();
     ++frame_;
     unscaledFrameDelta_ = std::min(config_.frameTime, config_.maxFrameDelta);
     frameDelta_ = unscaledFrameDelta_ * static_cast<double>(timeScale_);
@@ -78,6 +80,8 @@ void Engine::RunFrame() {
     CompactLists();
     AdvanceAsyncLoad();
     ApplyPendingLoad();
+    // The frame's writes are one transaction: a game action is kept whole or not at all.
+    store_->Commit();
     current_ = saved == nullptr ? this : saved;
 }
 

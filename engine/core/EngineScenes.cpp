@@ -29,6 +29,7 @@ int Engine::BuildIndexOf(std::string_view name) const {
 }
 
 std::optional<LoadError> Engine::ReadScene(std::string_view name, int buildIndex, std::unique_ptr<Scene>& out) {
+    ReplayEarlyLog();
     const std::string file = "scenes/" + std::string(name) + ".json";
     const auto path = FindAssetFile(file);
     if (path.empty()) return LoadError{file + ": scene: no scene named \"" + std::string(name) + "\""};

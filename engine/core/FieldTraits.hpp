@@ -1,5 +1,8 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -47,11 +50,27 @@ template <class T, class = void>
 struct FieldTraits;
 
 namespace detail {
+// The value as a message quotes it: at most a short excerpt.
+inline std::string Shown(const nlohmann::json& j) {
+    std::string text = j.dump();
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
+}
 template <class T>
 T NumberFrom(const nlohmann::json& j, const char* what) {
-    if (!j.is_number()) throw FieldError(std::string("expects ") + what + ", got " + j.dump());
+    if (!j.is_number()) throw FieldError(std::string("expects ") + what + ", got " + Shown(j));
     if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) throw FieldError(std::string("expects ") + what + ", got " + j.dump());
+        const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<T>::max()}
+                          : j.is_number_integer()
+                              ? j.get<std::int64_t>() >= std::int64_t{std::numeric_limits<T>::min()} &&
+                                    j.get<std::int64_t>() <= std::int64_t{std::numeric_limits<T>::max()}
+                              : false;
+        if (!j.is_number_integer()) throw FieldError(std::string("expects ") + what + ", got " + Shown(j));
+        if (!fits) throw FieldError(std::string("expects ") + what + " in range, got " + Shown(j));
+    } else {
+        const double d = j.get<double>();
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max())))
+            throw FieldError(std::string("expects ") + what + " in range, got " + Shown(j));
     }
     return j.get<T>();
 }
@@ -64,7 +83,7 @@ template <>
 struct FieldTraits<bool> {
     static FieldShape Shape() { return {FieldKind::Bool}; }
     static void Load(bool& v, const nlohmann::json& j, LoadContext&) {
-        if (!j.is_boolean()) throw FieldError("expects true or false, got " + j.dump());
+        if (!j.is_boolean()) throw FieldError("expects true or false, got " + detail::Shown(j));
         v = j.get<bool>();
     }
     static void Copy(bool& d, const bool& s, const RemapFn&) { d = s; }
@@ -101,7 +120,7 @@ template <>
 struct FieldTraits<std::string> {
     static FieldShape Shape() { return {FieldKind::String}; }
     static void Load(std::string& v, const nlohmann::json& j, LoadContext&) {
-        if (!j.is_string()) throw FieldError("expects a text, got " + j.dump());
+        if (!j.is_string()) throw FieldError("expects a text, got " + detail::Shown(j));
         v = j.get<std::string>();
     }
     static void Copy(std::string& d, const std::string& s, const RemapFn&) { d = s; }
@@ -112,7 +131,7 @@ template <>
 struct FieldTraits<Vector2> {
     static FieldShape Shape() { return {FieldKind::Vector2}; }
     static void Load(Vector2& v, const nlohmann::json& j, LoadContext&) {
-        if (!j.is_array() || j.size() != 2) throw FieldError("expects [x, y], got " + j.dump());
+        if (!j.is_array() || j.size() != 2) throw FieldError("expects [x, y], got " + detail::Shown(j));
         v = Vector2(detail::FloatAt(j, 0, "a number"), detail::FloatAt(j, 1, "a number"));
     }
     static void Copy(Vector2& d, const Vector2& s, const RemapFn&) { d = s; }
@@ -123,7 +142,7 @@ template <>
 struct FieldTraits<Vector3> {
     static FieldShape Shape() { return {FieldKind::Vector3}; }
     static void Load(Vector3& v, const nlohmann::json& j, LoadContext&) {
-        if (!j.is_array() || j.size() != 3) throw FieldError("expects [x, y, z], got " + j.dump());
+        if (!j.is_array() || j.size() != 3) throw FieldError("expects [x, y, z], got " + detail::Shown(j));
         v = Vector3(detail::FloatAt(j, 0, "a number"), detail::FloatAt(j, 1, "a number"),
                     detail::FloatAt(j, 2, "a number"));
     }
@@ -136,7 +155,7 @@ struct FieldTraits<Color> {
     static FieldShape Shape() { return {FieldKind::Color}; }
     static void Load(Color& v, const nlohmann::json& j, LoadContext&) {
         if (!j.is_array() || (j.size() != 3 && j.size() != 4))
-            throw FieldError("expects [r, g, b] or [r, g, b, a], got " + j.dump());
+            throw FieldError("expects [r, g, b] or [r, g, b, a], got " + detail::Shown(j));
         v = Color(detail::FloatAt(j, 0, "a number"), detail::FloatAt(j, 1, "a number"),
                   detail::FloatAt(j, 2, "a number"), j.size() == 4 ? detail::FloatAt(j, 3, "a number") : 1.0f);
     }
@@ -160,7 +179,7 @@ struct FieldTraits<Ref<T>> {
             v = nullptr;
             return;
         }
-        if (!j.is_string()) throw FieldError("expects a reference text or null, got " + j.dump());
+        if (!j.is_string()) throw FieldError("expects a reference text or null, got " + detail::Shown(j));
         const std::string text = j.get<std::string>();
         if constexpr (std::is_base_of_v<Asset, T>) {
             v = static_cast<T*>(ctx.ResolveAsset(typeid(T), text));
@@ -186,7 +205,7 @@ struct FieldTraits<std::vector<E>> {
         return s;
     }
     static void Load(std::vector<E>& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array()) throw FieldError("expects a list, got " + j.dump());
+        if (!j.is_array()) throw FieldError("expects a list, got " + detail::Shown(j));
         v.clear();
         v.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/core/SceneLoader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -15,6 +16,25 @@ namespace furrow {
 namespace {
 
 using nlohmann::json;
+
+// Deeper nesting than any scene needs; the limit keeps the recursive object builder and value printer far
+// from the end of the stack.
+constexpr int kMaxDepth = SceneLoader::kMaxDepth;
+constexpr std::size_t kExcerpt = 80;
+
+struct TooDeep {};
+
+// Messages quote the start of long texts only.
+std::string Excerpt(std::string text) {
+    if (text.size() > kExcerpt) text = text.substr(0, kExcerpt - 3) + "...";
+    return text;
+}
+
+// The templates being read, outermost first: a template that includes itself would never finish.
+std::vector<std::string>& TemplateChain() {
+    static std::vector<std::string> chain;
+    return chain;
+}
 
 // A failure at one entry of the file; the loader adds the file name.
 struct EntryError {
@@ -88,8 +108,13 @@ private:
 
 Vector3 VecFrom(const json& j, const std::string& where, const char* what) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-        throw EntryError{where, std::string(what) + " expects [x, y, z], got " + j.dump()};
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        throw EntryError{where, std::string(what) + " expects [x, y, z], got " + detail::Shown(j)};
+    try {
+        return {detail::NumberFrom<float>(j[0], "a number"), detail::NumberFrom<float>(j[1], "a number"),
+                detail::NumberFrom<float>(j[2], "a number")};
+    } catch (const FieldError& e) {
+        throw EntryError{where, std::string(what) + " " + e.what()};
+    }
 }
 
 // First pass: objects and components, no field values yet.
@@ -174,7 +199,7 @@ void LoadFields(std::vector<PendingFields>& pending, Context& ctx) {
             } catch (const FieldError& e) {
                 throw EntryError{p.where + "." + key, e.what()};
             } catch (const nlohmann::json::exception& e) {
-                throw EntryError{p.where + "." + key, e.what()};
+                throw EntryError{p.where + "." + key, Excerpt(e.what())};
             }
         }
     }
@@ -187,7 +212,10 @@ std::optional<LoadError> ReadJson(const std::filesystem::path& file, const std::
     ss << in.rdbuf();
     const std::string text = ss.str();
     try {
-        out = json::parse(text);
+        out = json::parse(text, [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxDepth) throw TooDeep{};
+            return true;
+        });
     } catch (const json::parse_error& e) {
         // Name the line, which a person can find; the byte offset is hard to use.
         std::size_t line = 1;
@@ -195,7 +223,12 @@ std::optional<LoadError> ReadJson(const std::filesystem::path& file, const std::
         for (std::size_t i = 0; i + 1 < upto; ++i) {
             if (text[i] == '\n') ++line;
         }
-        return LoadError{label + ": line " + std::to_string(line) + ": syntax error: " + e.what()};
+        return LoadError{label + ": line " + std::to_string(line) + ": syntax error: " + Excerpt(e.what())};
+    } catch (const json::exception& e) {
+        // A number too large for a double, and the library's other refusals.
+        return LoadError{label + ": value: " + Excerpt(e.what())};
+    } catch (const TooDeep&) {
+        return LoadError{label + ": value: nested deeper than " + std::to_string(kMaxDepth) + " lists and objects"};
     }
     return std::nullopt;
 }
@@ -252,6 +285,16 @@ std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::files
 
 std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::filesystem::path& file,
                                                    const std::string& label, std::unique_ptr<Scene>& out) {
+    std::vector<std::string>& chain = TemplateChain();
+    if (std::find(chain.begin(), chain.end(), label) != chain.end()) {
+        std::string named;
+        for (const std::string& t : chain) named += std::filesystem::path(t).stem().string() + " -> ";
+        return LoadError{label + ": template: includes itself (" + named + file.stem().string() + ")"};
+    }
+    chain.push_back(label);
+    struct Pop {
+        ~Pop() { TemplateChain().pop_back(); }
+    } pop;
     json j;
     if (auto err = ReadJson(file, label, j)) return err;
     auto scene = std::make_unique<Scene>();

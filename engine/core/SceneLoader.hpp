@@ -15,6 +15,8 @@ struct TypeInfo;
 // Reads scene and template files into dormant object trees. Nothing of a bad file is kept.
 class SceneLoader {
 public:
+    // Lists and objects nested deeper than this in a scene or template file are refused.
+    static constexpr int kMaxDepth = 100;
     // label is how messages name the file (a path relative to the project where possible).
     static std::optional<LoadError> LoadScene(Engine& engine, const std::filesystem::path& file,
                                               const std::string& label, std::unique_ptr<Scene>& out);

@@ -4,8 +4,8 @@
 
 namespace furrow {
 
-// The saved key-value store of the current engine. Reads come from memory; every write goes
-// through to disk before it returns.
+// The saved key-value store of the current engine. Reads come from memory and see every write at once;
+// the writes of one frame reach the disk together, in one transaction, when the frame ends.
 struct KeyStore {
     static int GetInt(std::string_view key, int def = 0);
     static float GetFloat(std::string_view key, float def = 0);

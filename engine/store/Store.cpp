@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,21 @@ namespace {
 
 // Marks the file as ours, so another program's SQLite database is not mistaken for an empty store.
 constexpr std::int64_t kApplicationId = 0x46525257; // "FRRW"
-constexpr std::int64_t kSchemaVersion = 1;
+// 1: table prefs without checksums (still read, and rewritten as 2 by the first commit); 2: table saved.
+constexpr std::int64_t kFirstVersion = 1;
+constexpr std::int64_t kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 2000;
+constexpr std::size_t kExcerpt = 48;
 
 // Compared verbatim with the stored schema: any other layout is not ours. The CHECK keeps rows decodable even
 // when a tool writes to the file directly. NaN floats are stored as NULL, since SQLite turns NaN into NULL.
-constexpr const char* kCreateTable =
+constexpr const char* kFirstTable =
     "CREATE TABLE prefs(key TEXT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, value, "
+    "CHECK ((kind = 0 AND typeof(value) = 'integer') OR (kind = 1 AND typeof(value) IN ('real', 'null')) "
+    "OR (kind = 2 AND typeof(value) = 'text'))) WITHOUT ROWID";
+// `sum` is Store::Checksum of the row: damage that leaves the page readable still shows.
+constexpr const char* kCreateTable =
+    "CREATE TABLE saved(key TEXT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, value, sum INTEGER NOT NULL, "
     "CHECK ((kind = 0 AND typeof(value) = 'integer') OR (kind = 1 AND typeof(value) IN ('real', 'null')) "
     "OR (kind = 2 AND typeof(value) = 'text'))) WITHOUT ROWID";
 
@@ -79,6 +88,25 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text)
     sqlite3_bind_text64(stmt, index, data, text.size(), kStatic, SQLITE_UTF8);
 }
 
+std::string ColumnText(sqlite3_stmt* stmt, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return {text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
+}
+
+// A damaged key can be long or binary; messages show its start.
+std::string Excerpt(std::string_view text)
+{
+    std::string out;
+    for (const char c : text.substr(0, kExcerpt)) {
+        out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    }
+    if (text.size() > kExcerpt) {
+        out += "...";
+    }
+    return out;
+}
+
 bool SameValue(const StoreValue& a, const StoreValue& b)
 {
     if (a.kind != b.kind) {
@@ -108,35 +136,71 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix)
     return out;
 }
 
+// FNV-1a over a byte encoding that does not depend on the machine.
+class Fnv {
+public:
+    void Bytes(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        }
+    }
+    void Number(std::uint64_t v, int width)
+    {
+        for (int i = 0; i < width; ++i) {
+            const char byte = static_cast<char>((v >> (8 * i)) & 0xffu);
+            Bytes(std::string_view(&byte, 1));
+        }
+    }
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+};
+
 } // namespace
 
-Store::Store(fs::path file, WarnFn warn) : filePath(std::move(file)), warnSink(std::move(warn))
+Store::Store(fs::path file, MessageFn say, Durability mode)
+    : filePath(std::move(file)), sink(std::move(say)), durability(mode)
 {
     if (filePath.has_parent_path()) {
         std::error_code ec;
         fs::create_directories(filePath.parent_path(), ec);
         if (ec) {
-            Warn("could not create folder '" + filePath.parent_path().string() + "' (" + ec.message() +
-                 "); values will not be saved");
+            Say(StoreSeverity::Error, "could not create folder '" + filePath.parent_path().string() + "' (" +
+                                          ec.message() + "); progress will not be kept");
             return;
         }
     }
     std::string reason;
     OpenResult result = Open(reason);
     if (result == OpenResult::NotOurs) {
+        // Rows whose checksums still hold are the player's values, whatever else broke.
+        const std::map<std::string, StoreValue, std::less<>> whole = Salvage();
         Close();
-        if (!MoveAside(reason)) {
+        if (!MoveAside(reason, whole.size())) {
             return;
         }
         result = Open(reason);
+        if (result == OpenResult::Ok) {
+            for (const auto& [key, value] : whole) {
+                Put(key, value);
+            }
+            Commit();
+        }
     }
     if (result != OpenResult::Ok) {
         Close();
-        Warn("could not open save file '" + filePath.string() + "' (" + reason + "); values will not be saved");
+        values.clear();
+        dirty.clear();
+        upgradePending = false;
+        Say(StoreSeverity::Error,
+            "could not open save file '" + filePath.string() + "' (" + reason + "); progress will not be kept");
     }
 }
 
-Store::~Store() { Close(); }
+Store::~Store()
+{
+    Commit();
+    Close();
+}
 
 fs::path Store::DefaultPath()
 {
@@ -150,6 +214,30 @@ fs::path Store::DefaultPath()
         return fs::path(home) / ".local" / "share" / "furrow" / "save.db";
     }
     return fs::path("furrow") / "save.db";
+}
+
+std::int64_t Store::Checksum(std::string_view key, const StoreValue& value)
+{
+    Fnv fnv;
+    fnv.Number(key.size(), 8);
+    fnv.Bytes(key);
+    fnv.Number(static_cast<std::uint64_t>(value.kind), 1);
+    switch (value.kind) {
+    case ValueKind::Int:
+        fnv.Number(static_cast<std::uint32_t>(value.i), 4);
+        break;
+    case ValueKind::Float: {
+        // Every NaN reads back as the quiet one (SQLite keeps NaN as NULL).
+        const float f = std::isnan(value.f) ? std::numeric_limits<float>::quiet_NaN() : value.f;
+        fnv.Number(std::bit_cast<std::uint32_t>(f), 4);
+        break;
+    }
+    case ValueKind::Text:
+        fnv.Number(value.s.size(), 8);
+        fnv.Bytes(value.s);
+        break;
+    }
+    return std::bit_cast<std::int64_t>(fnv.hash);
 }
 
 Store::OpenResult Store::Open(std::string& reason)
@@ -172,8 +260,11 @@ Store::OpenResult Store::Open(std::string& reason)
     if ((rc = QueryInt(db, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
         (rc = QueryInt(db, "PRAGMA user_version", schemaVersion)) != SQLITE_OK ||
         (rc = QueryInt(db, "SELECT count(*) FROM sqlite_master", objectCount)) != SQLITE_OK ||
-        (rc = QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", tableSql)) !=
-            SQLITE_OK) {
+        (rc = QueryText(db,
+                        schemaVersion == kFirstVersion
+                            ? "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'"
+                            : "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'saved'",
+                        tableSql)) != SQLITE_OK) {
         return fail(rc);
     }
     const bool fresh = applicationId == 0 && schemaVersion == 0 && objectCount == 0;
@@ -182,24 +273,24 @@ Store::OpenResult Store::Open(std::string& reason)
             reason = "not a Furrow save file";
             return OpenResult::NotOurs;
         }
-        if (schemaVersion != kSchemaVersion) {
+        if (schemaVersion != kSchemaVersion && schemaVersion != kFirstVersion) {
             reason = "unsupported save format version " + std::to_string(schemaVersion);
             return OpenResult::NotOurs;
         }
-        if (tableSql != kCreateTable) {
+        if (tableSql != (schemaVersion == kFirstVersion ? kFirstTable : kCreateTable) || objectCount != 1) {
             reason = "unexpected table layout";
             return OpenResult::NotOurs;
         }
     }
 
-    // Durability: a write is committed once its statement returns, and with WAL that means the commit frame has
-    // been handed to the OS with write(). A killed process cannot lose what the kernel already holds, so
-    // synchronous=NORMAL is enough for that; only a power loss or OS crash could drop the last few commits (the
-    // file still stays consistent). FULL would add an fsync to every write for that case alone.
-    // If the file system refuses WAL the rollback journal keeps the same guarantee against a process kill.
+    // Journal: WAL keeps every commit whole (a damaged or torn log frame drops its whole transaction, never
+    // half of it). Full durability syncs each commit (a phone's battery can run out right after a purchase)
+    // and checkpoints it into the main file at once, so the log holds at most the commit in flight and
+    // damage to it cannot take older progress along.
     std::optional<std::string> journalMode;
+    const char* sync = durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF";
     if ((rc = QueryText(db, "PRAGMA journal_mode = WAL", journalMode)) != SQLITE_OK ||
-        (rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        (rc = sqlite3_exec(db, sync, nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return fail(rc);
     }
     if (fresh) {
@@ -207,18 +298,17 @@ Store::OpenResult Store::Open(std::string& reason)
         if (created != OpenResult::Ok) {
             return created;
         }
+    } else {
+        std::optional<std::string> check;
+        if ((rc = QueryText(db, "PRAGMA quick_check(1)", check)) != SQLITE_OK) {
+            return fail(rc);
+        }
+        if (check != "ok") {
+            reason = "damaged: " + Excerpt(check.value_or("no answer from the integrity check"));
+            return OpenResult::NotOurs;
+        }
     }
-
-    if ((rc = sqlite3_prepare_v3(db,
-                                 "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3) "
-                                 "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                                 -1, SQLITE_PREPARE_PERSISTENT, &upsertStmt, nullptr)) != SQLITE_OK ||
-        (rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                                 &deleteStmt, nullptr)) != SQLITE_OK ||
-        (rc = sqlite3_prepare_v3(db, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &deleteAllStmt,
-                                 nullptr)) != SQLITE_OK) {
-        return fail(rc);
-    }
+    upgradePending = schemaVersion == kFirstVersion;
     return Load(reason);
 }
 
@@ -239,15 +329,18 @@ Store::OpenResult Store::CreateSchema(std::string& reason)
 Store::OpenResult Store::Load(std::string& reason)
 {
     values.clear();
+    dirty.clear();
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db,
+                                upgradePending ? "SELECT key, kind, value, NULL FROM prefs"
+                                               : "SELECT key, kind, value, sum FROM saved",
+                                -1, &stmt, nullptr);
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         rc = sqlite3_step(stmt);
         if (rc != SQLITE_ROW) {
             break;
         }
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+        std::string key = ColumnText(stmt, 0);
         const std::int64_t kind = sqlite3_column_int64(stmt, 1);
         const int type = sqlite3_column_type(stmt, 2);
         StoreValue value;
@@ -265,37 +358,75 @@ Store::OpenResult Store::Load(std::string& reason)
         } else if (kind == static_cast<int>(ValueKind::Text) && type == SQLITE_TEXT) {
             valid = true;
             value.kind = ValueKind::Text;
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-            value.s.assign(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+            value.s = ColumnText(stmt, 2);
+        }
+        // Rows of the first format carry no checksum.
+        if (valid && sqlite3_column_type(stmt, 3) != SQLITE_NULL) {
+            valid = sqlite3_column_int64(stmt, 3) == Checksum(key, value);
         }
         if (!valid) {
-            sqlite3_finalize(stmt);
-            values.clear();
-            reason = "invalid value stored for key '" + key + "'";
-            return OpenResult::NotOurs;
+            // The other rows stay good; the next commit deletes this one from the file.
+            Say(StoreSeverity::Warning, "save file '" + filePath.string() + "': the value of key '" + Excerpt(key) +
+                                            "' is damaged; dropped it");
+            dirty.insert_or_assign(std::move(key), std::nullopt);
+            continue;
         }
-        values.emplace(std::move(key), std::move(value));
+        values.insert_or_assign(std::move(key), std::move(value));
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         values.clear();
+        dirty.clear();
         reason = sqlite3_errmsg(db);
         return NotADatabase(rc) ? OpenResult::NotOurs : OpenResult::Failed;
     }
     return OpenResult::Ok;
 }
 
+std::map<std::string, StoreValue, std::less<>> Store::Salvage()
+{
+    std::map<std::string, StoreValue, std::less<>> whole;
+    sqlite3_stmt* stmt = nullptr;
+    if (db == nullptr ||
+        sqlite3_prepare_v2(db, "SELECT key, kind, value, sum FROM saved", -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return whole;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        StoreValue value;
+        value.kind = static_cast<ValueKind>(sqlite3_column_int(stmt, 1));
+        switch (sqlite3_column_type(stmt, 2)) {
+        case SQLITE_INTEGER:
+            value.i = sqlite3_column_int(stmt, 2);
+            break;
+        case SQLITE_FLOAT:
+            value.f = static_cast<float>(sqlite3_column_double(stmt, 2));
+            break;
+        case SQLITE_NULL:
+            value.f = std::numeric_limits<float>::quiet_NaN();
+            break;
+        default:
+            value.s = ColumnText(stmt, 2);
+            break;
+        }
+        std::string key = ColumnText(stmt, 0);
+        const bool known = value.kind == ValueKind::Int || value.kind == ValueKind::Float || value.kind == ValueKind::Text;
+        if (known && sqlite3_column_type(stmt, 3) == SQLITE_INTEGER && sqlite3_column_int64(stmt, 3) == Checksum(key, value)) {
+            whole.insert_or_assign(std::move(key), std::move(value));
+        }
+    }
+    sqlite3_finalize(stmt);
+    return whole;
+}
+
 void Store::Close()
 {
-    sqlite3_finalize(upsertStmt);
-    sqlite3_finalize(deleteStmt);
-    sqlite3_finalize(deleteAllStmt);
-    upsertStmt = deleteStmt = deleteAllStmt = nullptr;
+    Finalize();
     sqlite3_close(db); // the last connection checkpoints and removes the WAL
     db = nullptr;
 }
 
-bool Store::MoveAside(const std::string& reason)
+bool Store::MoveAside(const std::string& reason, std::size_t kept)
 {
     fs::path target = WithSuffix(filePath, ".corrupt");
     for (int n = 1; PathTaken(target); ++n) {
@@ -304,8 +435,9 @@ bool Store::MoveAside(const std::string& reason)
     std::error_code ec;
     fs::rename(filePath, target, ec);
     if (ec) {
-        Warn("save file '" + filePath.string() + "' could not be used (" + reason + ") nor moved to '" +
-             target.string() + "' (" + ec.message() + "); values will not be saved");
+        Say(StoreSeverity::Error, "save file '" + filePath.string() + "' could not be used (" + reason +
+                                      ") nor moved to '" + target.string() + "' (" + ec.message() +
+                                      "); progress will not be kept");
         return false;
     }
     // Journals belong to the old file; left behind, SQLite would replay them into the new one.
@@ -319,8 +451,11 @@ bool Store::MoveAside(const std::string& reason)
         }
     }
     fs::remove(WithSuffix(filePath, "-shm"), ec);
-    Warn("save file '" + filePath.string() + "' could not be used (" + reason + "); moved it to '" +
-         target.string() + "' and started empty");
+    Say(StoreSeverity::Warning,
+        "save file '" + filePath.string() + "' could not be used (" + reason + "); moved it to '" +
+            target.string() + "' and " +
+            (kept == 0 ? std::string("started empty")
+                       : "kept the " + std::to_string(kept) + " values that were still whole"));
     return true;
 }
 
@@ -374,19 +509,17 @@ void Store::Delete(std::string_view key)
     if (it == values.end()) {
         return;
     }
-    if (db != nullptr) {
-        BindText(deleteStmt, 1, key);
-        Run(deleteStmt, "delete", key);
-    }
     values.erase(it);
+    if (db != nullptr) {
+        dirty.insert_or_assign(std::string(key), std::nullopt);
+    }
 }
 
 void Store::DeleteAll()
 {
     values.clear();
-    if (db != nullptr) {
-        Run(deleteAllStmt, "delete all keys", std::nullopt);
-    }
+    dirty.clear();
+    clearPending = db != nullptr;
 }
 
 std::optional<StoreValue> Store::Get(std::string_view key) const
@@ -405,12 +538,15 @@ std::vector<std::pair<std::string, StoreValue>> Store::Entries() const
 
 void Store::Put(std::string_view key, StoreValue value)
 {
-    // Rewriting an unchanged value is skipped, so a per-frame set costs one lookup.
+    // Rewriting an unchanged value is skipped, so a per-frame set costs one lookup. A value still pending
+    // stays pending, so skipping it never loses it.
     const auto it = values.find(key);
     if (it != values.end() && SameValue(it->second, value)) {
         return;
     }
-    Write(key, value);
+    if (db != nullptr) {
+        dirty.insert_or_assign(std::string(key), value);
+    }
     if (it != values.end()) {
         it->second = std::move(value);
     } else {
@@ -418,11 +554,100 @@ void Store::Put(std::string_view key, StoreValue value)
     }
 }
 
-void Store::Write(std::string_view key, const StoreValue& value)
+bool Store::Commit()
 {
-    if (db == nullptr) {
-        return;
+    if (db == nullptr || !HasPending()) {
+        return true;
     }
+    if (!Exec("BEGIN IMMEDIATE") || !WriteAll() || !Exec("COMMIT")) {
+        const std::string cause = sqlite3_errmsg(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (upgradePending) {
+            // Prepared on the table the rollback took away; prepared again by the next try.
+            Finalize();
+        }
+        if (cause != lastFailure) {
+            lastFailure = cause;
+            Say(StoreSeverity::Error, "could not save progress to '" + filePath.string() + "' (" + cause +
+                                          "); the game goes on and tries again at every later save");
+        }
+        return false;
+    }
+    dirty.clear();
+    clearPending = upgradePending = false;
+    if (!lastFailure.empty()) {
+        lastFailure.clear();
+        Say(StoreSeverity::Info, "saved progress to '" + filePath.string() + "' again");
+    }
+    if (durability == Durability::Full) {
+        // Leaves the log empty: damage to it can then only ever touch a commit still in flight.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    return true;
+}
+
+bool Store::WriteAll()
+{
+    if (upgradePending) {
+        // The first format is rewritten whole, rows with their checksums, in the same transaction.
+        if (!Exec(kCreateTable) || !Prepare()) {
+            return false;
+        }
+        for (const auto& [key, value] : values) {
+            if (!Upsert(key, value)) {
+                return false;
+            }
+        }
+        return Exec("DROP TABLE prefs") && Exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    }
+    if (!Prepare() || (clearPending && !Step(deleteAllStmt))) {
+        return false;
+    }
+    for (const auto& [key, value] : dirty) {
+        if (value) {
+            if (!Upsert(key, *value)) {
+                return false;
+            }
+        } else {
+            BindText(deleteStmt, 1, key);
+            if (!Step(deleteStmt)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Store::Prepare()
+{
+    if (upsertStmt != nullptr) {
+        return true;
+    }
+    const bool ok =
+        sqlite3_prepare_v3(db,
+                           "INSERT INTO saved(key, kind, value, sum) VALUES (?1, ?2, ?3, ?4) ON CONFLICT(key) "
+                           "DO UPDATE SET kind = excluded.kind, value = excluded.value, sum = excluded.sum",
+                           -1, SQLITE_PREPARE_PERSISTENT, &upsertStmt, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v3(db, "DELETE FROM saved WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &deleteStmt,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v3(db, "DELETE FROM saved", -1, SQLITE_PREPARE_PERSISTENT, &deleteAllStmt, nullptr) ==
+            SQLITE_OK;
+    if (!ok) {
+        Finalize();
+    }
+    return ok;
+}
+
+void Store::Finalize()
+{
+    sqlite3_finalize(upsertStmt);
+    sqlite3_finalize(deleteStmt);
+    sqlite3_finalize(deleteAllStmt);
+    upsertStmt = deleteStmt = deleteAllStmt = nullptr;
+}
+
+bool Store::Upsert(std::string_view key, const StoreValue& value)
+{
     BindText(upsertStmt, 1, key);
     sqlite3_bind_int(upsertStmt, 2, static_cast<int>(value.kind));
     switch (value.kind) {
@@ -436,36 +661,26 @@ void Store::Write(std::string_view key, const StoreValue& value)
         BindText(upsertStmt, 3, value.s);
         break;
     }
-    Run(upsertStmt, "save", key);
+    sqlite3_bind_int64(upsertStmt, 4, Checksum(key, value));
+    return Step(upsertStmt);
 }
 
-void Store::Run(sqlite3_stmt* stmt, std::string_view verb, std::optional<std::string_view> key)
+bool Store::Step(sqlite3_stmt* stmt)
 {
-    // Autocommit: the statement is its own transaction, committed before step returns DONE; reset at once so
-    // nothing stays open between calls and no bound pointer outlives the caller's buffer.
+    // Reset at once, so no bound pointer outlives the caller's buffer; the error stays readable on the
+    // connection for the caller.
     const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) {
-        std::string message = "could not ";
-        message += verb;
-        if (key) {
-            message += " key '";
-            message += *key;
-            message += "'";
-        }
-        message += " in '" + filePath.string() + "': " + sqlite3_errmsg(db);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-        Warn(message);
-        return;
-    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
 }
 
-void Store::Warn(const std::string& message) const
+bool Store::Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+void Store::Say(StoreSeverity severity, const std::string& message) const
 {
-    if (warnSink) {
-        warnSink(message);
+    if (sink) {
+        sink(severity, message);
     } else {
         std::fprintf(stderr, "furrow store: %s\n", message.c_str());
     }

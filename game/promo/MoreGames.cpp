@@ -73,7 +73,12 @@ void MoreGames::SetContents() {
                 moregame_titles.emplace_back(p);
                 break;
             case 1:
-                if (p.find("com.") != std::string_view::npos) moregame_url.emplace_back(p);
+                if (p.find("com.") != std::string_view::npos)
+                    moregame_url.emplace_back(p);
+                else  // dropped; said for whoever edits the file, never shown to the player
+                    Log::Warning("text/" + (gameInfo ? gameInfo->name : std::string()) + ".txt: line " +
+                                 std::to_string(i + 1) + ": package id without \"com.\", dropped: \"" +
+                                 std::string(p.substr(0, 40)) + (p.size() > 40 ? "...\"" : "\""));
                 break;
             default:
                 moregame_des.emplace_back(p);

@@ -1,6 +1,7 @@
 #include "kit/ads/AdsRuntime.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/app/Log.hpp"
@@ -15,7 +16,9 @@ namespace furrow {
 
 namespace {
 AdsRuntime* gRuntime = nullptr;
-std::uint64_t gEpoch = 0;
+std::atomic<std::uint64_t> gEpoch{0};
+// Uses from other threads before the main thread bound the kit to its engine.
+std::atomic<int> gUnboundUses{0};
 // Clock sums drift by a few ulps; a timer due "now" must fire now.
 constexpr double kEps = 1e-9;
 }  // namespace
@@ -31,6 +34,13 @@ std::uint64_t AdsRuntime::Epoch() { return gRuntime == nullptr ? 0 : gRuntime->e
 AdsRuntime& AdsRuntime::Get() {
     Engine* e = Engine::Current();
     if (gRuntime != nullptr && gRuntime->engine_ == e) return *gRuntime;
+    if (e != nullptr && !Engine::OnEngineThread()) {
+        // Binding here would build the driver on this thread; this thread gets a runtime that does
+        // nothing, and the main thread's next binding tells the log.
+        gUnboundUses.fetch_add(1);
+        thread_local AdsRuntime unbound(nullptr);
+        return unbound;
+    }
     // Settings made before any engine existed carry into the first one.
     const bool carry = gRuntime != nullptr && gRuntime->engine_ == nullptr;
     const Settings carried = carry ? gRuntime->settings : Settings{};
@@ -43,6 +53,9 @@ AdsRuntime& AdsRuntime::Get() {
         SceneObject* go = e->CreateObject("AdsDriver");
         gRuntime->driver_ = go->AddComponent<AdsDriver>();
         e->KeepAcrossScenes(go);
+        if (const int n = gUnboundUses.exchange(0); n > 0)
+            Log::Warning("ads: " + std::to_string(n) +
+                         " use(s) from another thread before the main thread used the ads kit did nothing");
     }
     return *gRuntime;
 }

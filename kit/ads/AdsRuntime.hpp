@@ -43,7 +43,8 @@ public:
         std::vector<std::string> videoAdsShows;
     };
 
-    // The runtime of the current engine, made (with its driver object) on first use.
+    // The runtime of the current engine, made (with its driver object) on first use from the engine's
+    // thread; another thread that comes first gets a runtime of its own that does nothing.
     static AdsRuntime& Get();
     // The live runtime, without binding one (null when none).
     static AdsRuntime* Existing();

@@ -1,5 +1,6 @@
 #include "kit/android/AndroidRuntime.hpp"
 
+#include <atomic>
 #include <exception>
 
 #include "engine/app/Log.hpp"
@@ -16,6 +17,8 @@ namespace furrow {
 namespace {
 std::mutex gMutex;
 std::shared_ptr<AndroidRuntime> gRuntime;
+// Bridge calls from other threads before the main thread bound the bridge to its engine.
+std::atomic<int> gUnboundUses{0};
 
 std::shared_ptr<const JavaInstance> Make(JavaInstance::Kind kind, std::string_view className,
                                          std::string text = {}, int duration = 0) {
@@ -74,13 +77,18 @@ AndroidRuntime::AndroidRuntime(Engine* engine) : engine_(engine), mainThread_(st
 AndroidRuntime::~AndroidRuntime() { Shutdown(); }
 
 std::shared_ptr<AndroidRuntime> AndroidRuntime::Acquire() {
-    const auto self = std::this_thread::get_id();
+    Engine* e = Engine::Current();
     {
         std::lock_guard<std::mutex> lock(gMutex);
-        if (gRuntime && (self != gRuntime->mainThread_ || gRuntime->OnUiThread())) return gRuntime;
-        if (gRuntime && gRuntime->engine_ == Engine::Current()) return gRuntime;
+        // The UI thread keeps its runtime even while another engine is current.
+        if (gRuntime && (gRuntime->engine_ == e || gRuntime->OnUiThread())) return gRuntime;
     }
-    Engine* e = Engine::Current();
+    if (e != nullptr && !Engine::OnEngineThread()) {
+        // Binding here would build the driver on this thread, racing the main one; the main thread's next
+        // use tells the log.
+        gUnboundUses.fetch_add(1);
+        return nullptr;
+    }
     std::shared_ptr<AndroidRuntime> fresh(new AndroidRuntime(e));
     std::shared_ptr<AndroidRuntime> old;
     {
@@ -95,6 +103,9 @@ std::shared_ptr<AndroidRuntime> AndroidRuntime::Acquire() {
         SceneObject* go = e->CreateObject("AndroidDriver");
         fresh->driver_ = go->AddComponent<AndroidDriver>();
         e->KeepAcrossScenes(go);
+        if (const int n = gUnboundUses.exchange(0); n > 0)
+            Log::Warning("Android bridge: " + std::to_string(n) +
+                         " call(s) from another thread before the main thread used it did nothing");
     }
     return fresh;
 }
@@ -122,15 +133,18 @@ void AndroidRuntime::Shutdown() {
     std::unique_ptr<UiThread> ui;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // From here on the engine may go: nothing more is posted to it and no UI thread starts again.
+        ended_ = true;
         ui = std::move(ui_);
     }
     if (ui) ui->Stop();
 }
 
-UiThread& AndroidRuntime::Ui() {
+UiThread* AndroidRuntime::Ui() {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (ended_) return nullptr;
     if (!ui_) ui_ = std::make_unique<UiThread>();
-    return *ui_;
+    return ui_.get();
 }
 
 bool AndroidRuntime::OnUiThread() const {
@@ -139,7 +153,9 @@ bool AndroidRuntime::OnUiThread() const {
 }
 
 void AndroidRuntime::RunOnUiThread(std::function<void()> task) {
-    Ui().Post([this, t = std::move(task)] {
+    UiThread* ui = Ui();
+    if (ui == nullptr) return;  // the engine has ended
+    ui->Post([this, t = std::move(task)] {
         // The UI thread must outlive a runnable that throws; the failure is reported on the main thread.
         try {
             t();
@@ -176,7 +192,9 @@ void AndroidRuntime::WaitUiIdle() {
 }
 
 void AndroidRuntime::PostToMain(std::function<void()> fn) {
-    if (engine_ != nullptr) engine_->mainThread().Post(std::move(fn));
+    // Under the lock, so that Shutdown cannot let the engine go while a post is on its way.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (engine_ != nullptr && !ended_) engine_->mainThread().Post(std::move(fn));
 }
 
 void AndroidRuntime::SetFailingCall(std::string member) {

@@ -25,8 +25,8 @@ struct JavaInstance;
 // from any thread.
 class AndroidRuntime {
 public:
-    // On the main thread: the runtime of the current engine, made (with its driver) if needed.
-    // On other threads: the runtime as it is (null before the main thread first used the bridge).
+    // The runtime of the current engine; on its main thread made (with its driver) if needed. On other
+    // threads null until the main thread has used the bridge, and after the engine has ended.
     static std::shared_ptr<AndroidRuntime> Acquire();
     static void FenceFrom(const AndroidDriver* driver);
     static void DriverGone(const AndroidDriver* driver);
@@ -71,7 +71,8 @@ private:
     bool NoSuchMethod(const JavaInstance& target, std::string_view method);
     void ShowToast(const JavaInstance& toast);
     void Shutdown();
-    UiThread& Ui();
+    // Null once the runtime has ended.
+    UiThread* Ui();
 
     Engine* engine_;
     AndroidDriver* driver_ = nullptr;
@@ -84,6 +85,7 @@ private:
     int failures_ = 0;
     std::vector<ToastRecord> toasts_;
     std::vector<std::function<void()>> outbox_;
+    bool ended_ = false;
     std::unique_ptr<UiThread> ui_;
 };
 

@@ -19,8 +19,9 @@ public:
         std::string code;
     };
 
-    // Empty table and the reason when the file is missing or malformed.
-    static LocaleTable Load(const std::filesystem::path& file, std::string& error);
+    // Each bad entry adds "file: entry: message" to errors and is left out; the good ones are kept. Empty when
+    // the file is missing, malformed or has no good language.
+    static LocaleTable Load(const std::filesystem::path& file, std::vector<std::string>& errors);
 
     const std::vector<Language>& languages() const { return languages_; }
     const std::string& defaultLanguage() const { return default_; }

@@ -16,7 +16,7 @@ struct TableCache {
     bool loaded = false;
     std::filesystem::path file;
     LocaleTable table;
-    std::string error;
+    std::vector<std::string> errors;
     // The engine that was last told about a broken table; each engine's log hears of it once.
     const Engine* reportedTo = nullptr;
 };
@@ -35,13 +35,13 @@ const LocaleTable& LocalizationManager::Table() {
         c.loaded = true;
         c.file = file;
         if (file.empty())
-            c.error = std::string(kTableFile) + ": no such asset";
+            c.errors.push_back(std::string(kTableFile) + ": file: no such asset");
         else
-            c.table = LocaleTable::Load(file, c.error);
+            c.table = LocaleTable::Load(file, c.errors);
     }
-    if (!c.error.empty() && c.reportedTo != e) {
+    if (!c.errors.empty() && c.reportedTo != e) {
         c.reportedTo = e;
-        Log::Error("LocalizationManager: " + c.error);
+        for (const std::string& error : c.errors) Log::Error("LocalizationManager: " + error);
     }
     return c.table;
 }

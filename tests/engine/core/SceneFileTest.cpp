@@ -50,6 +50,16 @@ TEST_P(SceneFileTest, BadFileIsRefusedWithFileAndEntryAndRunningSceneGoesOn) {
     EXPECT_TRUE(LogHas("Bad.json"));
 }
 
+// Deeper than the loader's limit, inside a field value.
+const std::string kDeep = R"({"objects": [{"name": "X", "components": [{"type": "Probe", "label": )" +
+                          std::string(100000, '[') + std::string(100000, ']') + "}]}]}";
+const std::string kDeepChildren = [] {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < 20000; ++i) s += R"({"name": "C", "children": [)";
+    for (int i = 0; i < 20000; ++i) s += "]}";
+    return s + "]}";
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneFileTest,
     ::testing::Values(
@@ -68,7 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"child error names its path",
                  R"({"objects": [{"name": "X", "children": [{"name": "Y", "active": 1}]}]})",
                  "objects[0] \"X\" children[0] \"Y\": \"active\" expects true or false"},
-        BadScene{"not a scene", R"([1, 2])", "scene: expects"}),
+        BadScene{"not a scene", R"([1, 2])", "scene: expects"},
+        BadScene{"number too large for a double", R"({"objects": [{"name": "X", "position": [1e338, 0, 0]}]})",
+                 "value: [json.exception.out_of_range.406] number overflow"},
+        BadScene{"number too large for a float", R"({"objects": [{"name": "X", "position": [1e300, 0, 0]}]})",
+                 "\"position\" expects a number in range, got 1e+300"},
+        BadScene{"integer too large", R"({"objects": [{"name": "X", "components": [{"type": "Probe", "count": 4294967296}]}]})",
+                 "Probe.count: expects an integer in range, got 4294967296"},
+        BadScene{"deep value", kDeep.c_str(), "value: nested deeper than 100 lists and objects"},
+        BadScene{"deep children", kDeepChildren.c_str(), "value: nested deeper than 100 lists and objects"}),
     [](const ::testing::TestParamInfo<BadScene>& p) {
         std::string n = p.param.what;
         for (char& ch : n) {
@@ -76,6 +94,42 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return n;
     });
+
+TEST_F(SceneFileTest, ALongBadValueIsQuotedShort) {
+    std::ofstream(dir / "scenes" / "Bad.json")
+        << R"({"objects": [{"name": "X", "components": [{"type": "Probe", "label": [")" << std::string(100000, 'x')
+        << R"("]}]}]})";
+    auto err = engine->LoadSceneNow("Bad");
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->message.find("Probe.label: expects a text, got [\"xxxx"), std::string::npos) << err->message;
+    EXPECT_LT(err->message.size(), 300u);
+}
+
+// A template that includes itself, directly or through another, is refused with the chain named.
+TEST_F(SceneFileTest, SelfIncludingTemplatesAreRefusedNamingTheChain) {
+    std::filesystem::create_directories(dir / "templates");
+    const auto place = [&](const char* name, const char* includes) {
+        std::ofstream(dir / "templates" / (std::string(name) + ".json"))
+            << R"({"object": {"name": ")" << name << R"(", "components": [{"type": "Probe", "other": "template:)"
+            << includes << R"("}]}})";
+    };
+    place("A", "B");
+    place("B", "A");
+    place("C", "C");
+    struct Case {
+        const char* scene;
+        const char* chain;
+    };
+    for (const Case c : {Case{"A", "(A -> B -> A)"}, Case{"C", "(C -> C)"}}) {
+        std::ofstream(dir / "scenes" / "Bad.json")
+            << R"({"objects": [{"name": "X", "components": [{"type": "Probe", "other": "template:)" << c.scene
+            << R"("}]}]})";
+        auto err = engine->LoadSceneNow("Bad");
+        ASSERT_TRUE(err.has_value());
+        EXPECT_NE(err->message.find("template: includes itself ("), std::string::npos) << err->message;
+        EXPECT_NE(err->message.find(c.chain), std::string::npos) << err->message;
+    }
+}
 
 TEST_F(EngineTest, StableIdAndReferencesIndependentOfFileOrder) {
     Open("Lifecycle");

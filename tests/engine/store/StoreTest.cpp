@@ -1,5 +1,7 @@
 #include "engine/store/Store.hpp"
 
+#include "StoreTestSupport.hpp"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -19,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
 // Edits a file behind the store's back, as another program would.
 void Exec(const fs::path& p, const char* sql)
 {
@@ -38,23 +32,20 @@ void Exec(const fs::path& p, const char* sql)
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "furrow_store_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        file = dir / "save.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
-    Store::WarnFn Collect()
+    Store::MessageFn Collect()
     {
-        return [this](const std::string& m) { warnings.push_back(m); };
+        return [this](StoreSeverity severity, const std::string& m) {
+            warnings.push_back(m);
+            severities.push_back(severity);
+        };
     }
 
-    fs::path dir;
-    fs::path file;
-    std::vector<std::string> warnings;
+    StoreFolder folder;
+    fs::path dir = folder.path;
+    fs::path file = dir / "save.db";
+    std::vector<std::string> warnings; // everything the store said
+    std::vector<StoreSeverity> severities;
 };
 
 StoreValue Int(int v) { return {ValueKind::Int, v, 0.0f, {}}; }
@@ -171,7 +162,9 @@ TEST_F(StoreTest, SetOfAnotherKindReplacesValueDurably)
     EXPECT_EQ(reopened.GetInt("n"), 3);
 }
 
-TEST_F(StoreTest, WritesSurviveKillWithoutClose)
+class StoreDurabilityTest : public StoreTest, public ::testing::WithParamInterface<Durability> {};
+
+TEST_P(StoreDurabilityTest, CommittedWritesSurviveKillWithoutClose)
 {
     {
         Store seed(file, Collect());
@@ -180,11 +173,13 @@ TEST_F(StoreTest, WritesSurviveKillWithoutClose)
     const pid_t pid = fork();
     ASSERT_NE(pid, -1);
     if (pid == 0) {
-        Store store(file);
+        Store store(file, {}, GetParam());
         store.SetInt("coins", 42);
         store.SetFloat("volume", 0.75f);
         store.SetText("name", "farm");
         store.Delete("gone");
+        store.Commit();
+        store.SetInt("uncommitted", 1);
         raise(SIGKILL);
         _exit(1);
     }
@@ -192,27 +187,52 @@ TEST_F(StoreTest, WritesSurviveKillWithoutClose)
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
-    // The writes were never checkpointed, so this reopen recovers them from the WAL.
+    // Full durability checkpoints every commit and leaves the log empty; a throwaway store recovers its
+    // commits from the log.
     ASSERT_TRUE(fs::exists(dir / "save.db-wal"));
+    EXPECT_EQ(fs::file_size(dir / "save.db-wal") == 0, GetParam() == Durability::Full);
 
     Store store(file, Collect());
     EXPECT_EQ(store.GetInt("coins"), 42);
     EXPECT_EQ(store.GetFloat("volume"), 0.75f);
     EXPECT_EQ(store.GetText("name"), "farm");
     EXPECT_FALSE(store.Has("gone"));
+    EXPECT_FALSE(store.Has("uncommitted"));
     EXPECT_TRUE(warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreDurabilityTest, ::testing::Values(Durability::Full, Durability::Throwaway),
+                         [](const ::testing::TestParamInfo<Durability>& p) {
+                             return p.param == Durability::Full ? "Full" : "Throwaway";
+                         });
+
+TEST_F(StoreTest, WritesReachTheFileTogetherAtCommit)
+{
+    Store store(file, Collect());
+    store.SetInt("v_Cash", 9000);
+    store.SetText("unLockGreen", "true");
+    store.Delete("absent");
+    EXPECT_EQ(store.GetInt("v_Cash"), 9000); // reads see a write at once
+    EXPECT_TRUE(store.HasPending());
+    EXPECT_TRUE(Store(file).Entries().empty());
+    EXPECT_TRUE(store.Commit());
+    EXPECT_FALSE(store.HasPending());
+    Store other(file);
+    EXPECT_EQ(other.GetInt("v_Cash"), 9000);
+    EXPECT_EQ(other.GetText("unLockGreen"), "true");
 }
 
 struct BadFile {
     const char* name;
     void (*make)(const fs::path&);
+    std::size_t kept = 0; // rows whose checksums still hold
 };
 
 void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
 
 class StoreBadFileTest : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(StoreBadFileTest, IsMovedAsideAndStoreStartsEmpty)
+TEST_P(StoreBadFileTest, IsMovedAsideAndStoreKeepsOnlyWholeRows)
 {
     GetParam().make(file);
     const std::string original = ReadBytes(file);
@@ -222,7 +242,7 @@ TEST_P(StoreBadFileTest, IsMovedAsideAndStoreStartsEmpty)
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(file.string() + "'"), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[0].find(aside.string()), std::string::npos) << warnings[0];
-        EXPECT_TRUE(store.Entries().empty());
+        EXPECT_EQ(store.Entries().size(), GetParam().kept);
         EXPECT_TRUE(store.IsPersistent());
         store.SetInt("coins", 9);
     }
@@ -252,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {
                         Store store(p);
                     }
-                    Exec(p, "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);");
+                    Exec(p, "DROP TABLE saved; CREATE TABLE saved(key TEXT PRIMARY KEY, value TEXT);");
                 }},
         BadFile{"NewerVersion",
                 [](const fs::path& p) {
@@ -260,15 +280,18 @@ INSTANTIATE_TEST_SUITE_P(
                         Store store(p);
                         store.SetInt("coins", 1);
                     }
-                    Exec(p, "PRAGMA user_version = 2;");
-                }},
-        BadFile{"InvalidRow",
+                    Exec(p, "PRAGMA user_version = 3;");
+                },
+                1},
+        BadFile{"CutAfterFirstPage",
                 [](const fs::path& p) {
                     {
                         Store store(p);
-                        store.SetInt("coins", 1);
+                        for (int i = 0; i < 100; ++i) {
+                            store.SetText("key" + std::to_string(i), std::string(100, 'v'));
+                        }
                     }
-                    Exec(p, "UPDATE prefs SET value = 5000000000 WHERE key = 'coins';");
+                    fs::resize_file(p, 4097);
                 }}),
     [](const ::testing::TestParamInfo<BadFile>& suite) { return std::string(suite.param.name); });
 
@@ -377,6 +400,99 @@ TEST_F(StoreTest, EntriesAreSortedByKeyBytewise)
     }
     EXPECT_EQ(keys, expected);
 }
+
+// A save written before rows carried checksums.
+void WriteFirstFormat(const fs::path& p, const char* rows)
+{
+    Exec(p, (std::string("PRAGMA application_id = 1179800151; PRAGMA user_version = 1; "
+                         "CREATE TABLE prefs(key TEXT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, value, "
+                         "CHECK ((kind = 0 AND typeof(value) = 'integer') OR (kind = 1 AND typeof(value) IN "
+                         "('real', 'null')) OR (kind = 2 AND typeof(value) = 'text'))) WITHOUT ROWID; ") +
+             rows)
+                .c_str());
+}
+
+TEST_F(StoreTest, FirstFormatSaveIsReadAndRewrittenWithChecksums)
+{
+    WriteFirstFormat(file, "INSERT INTO prefs VALUES ('v_Cash', 0, 9000), ('tractor', 2, 'green'), "
+                           "('volume', 1, 0.5);");
+    {
+        Store store(file, Collect());
+        EXPECT_EQ(store.GetInt("v_Cash"), 9000);
+        EXPECT_EQ(store.GetText("tractor"), "green");
+        EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+        EXPECT_TRUE(store.HasPending()); // the upgrade
+        store.SetInt("pickerNum", 1);
+    }
+    Store reopened(file, Collect());
+    EXPECT_EQ(reopened.Entries().size(), 4u);
+    EXPECT_EQ(reopened.GetInt("v_Cash"), 9000);
+    EXPECT_EQ(reopened.GetInt("pickerNum"), 1);
+    EXPECT_FALSE(reopened.HasPending());
+    EXPECT_TRUE(warnings.empty());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT sum FROM saved WHERE key = 'tractor'", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(stmt, 0), Store::Checksum("tractor", Text("green")));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+void SaveCoinsAndTractor(const fs::path& p)
+{
+    Store store(p);
+    store.SetInt("coins", 9000);
+    store.SetText("tractor", "green");
+}
+
+struct DamagedRow {
+    const char* name;
+    void (*make)(const fs::path&); // damages key "coins" of a save that also holds "tractor"
+};
+
+void PrintTo(const DamagedRow& d, std::ostream* os) { *os << d.name; }
+
+class StoreDamagedRowTest : public StoreTest, public ::testing::WithParamInterface<DamagedRow> {};
+
+TEST_P(StoreDamagedRowTest, IsDroppedWithAWarningNamingTheKey)
+{
+    GetParam().make(file);
+    {
+        Store store(file, Collect());
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(severities[0], StoreSeverity::Warning);
+        EXPECT_NE(warnings[0].find("'coins'"), std::string::npos) << warnings[0];
+        EXPECT_FALSE(store.Has("coins"));
+        EXPECT_EQ(store.GetText("tractor"), "green");
+    }
+    EXPECT_FALSE(fs::exists(dir / "save.db.corrupt"));
+    // The bad row was removed from the file, so the warning is not repeated.
+    Store reopened(file, Collect());
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(reopened.GetText("tractor"), "green");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, StoreDamagedRowTest,
+    ::testing::Values(
+        DamagedRow{"ValueChanged",
+                   [](const fs::path& p) {
+                       SaveCoinsAndTractor(p);
+                       Exec(p, "UPDATE saved SET value = 99000 WHERE key = 'coins';");
+                   }},
+        DamagedRow{"ChecksumChanged",
+                   [](const fs::path& p) {
+                       SaveCoinsAndTractor(p);
+                       Exec(p, "UPDATE saved SET sum = sum + 1 WHERE key = 'coins';");
+                   }},
+        DamagedRow{"FirstFormatOutOfRange",
+                   [](const fs::path& p) {
+                       WriteFirstFormat(p, "INSERT INTO prefs VALUES ('coins', 0, 5000000000), "
+                                           "('tractor', 2, 'green');");
+                   }}),
+    [](const ::testing::TestParamInfo<DamagedRow>& suite) { return std::string(suite.param.name); });
 
 struct PathCase {
     const char* xdg;

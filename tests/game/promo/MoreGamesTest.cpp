@@ -73,6 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
         Catalogue{"BlanksAreValues", "  \ncom.x\n ", {"  "}, {"com.x"}, {" "}, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(MoreGamesTest, ADroppedPackageLineIsAWarningNamingTheFileAndLine) {
+    TextAsset asset;
+    asset.name = "moregames";
+    asset.text = "T0\ncom.a\nD0\nT1\norg.example\nD1";
+    games->gameInfo = &asset;
+    games->SetContents();
+    EXPECT_EQ(LogCount(LogLevel::Warning,
+                       "text/moregames.txt: line 5: package id without \"com.\", dropped: \"org.example\""),
+              1u);
+    EXPECT_EQ(games->packageIds(), Lines{"com.a"});
+}
+
 TEST_F(MoreGamesTest, TheShippedCatalogueIsReadAtCreationAndThePanelsStartHidden) {
     EXPECT_EQ(games->titles().size(), 4u);
     EXPECT_EQ(games->packageIds().size(), 4u);

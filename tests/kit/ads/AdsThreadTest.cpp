@@ -4,6 +4,7 @@
 #include "AdsTestSupport.hpp"
 #include "kit/ads/InterstitialAd.hpp"
 #include "kit/ads/RewardedVideoAd.hpp"
+#include "kit/ads/VideoAds.hpp"
 
 namespace furrow::adstest {
 namespace {
@@ -108,6 +109,20 @@ TEST_F(AdsThreadTest, AnEngineEndingMidShowJoinsTheThreadAndTheNextEngineStartsA
     engine->RunFor(1.1);
     EXPECT_TRUE(video->IsLoaded());
     EXPECT_EQ(events.load(), 2);
+}
+
+// Before the main thread has used the ads kit, another thread's use binds nothing and changes nothing
+// the engine sees; the main thread's first use says so in the log.
+TEST_F(AdsThreadTest, FirstUseFromAnotherThreadDoesNothingAndIsLogged) {
+    std::thread other([] { VideoAds::Initialize("game-from-elsewhere", false); });
+    other.join();
+    EXPECT_EQ(engine->FindByPath("AdsDriver"), nullptr);
+    EXPECT_FALSE(VideoAds::isInitialized());
+    EXPECT_NE(engine->FindByPath("AdsDriver"), nullptr);
+    bool logged = false;
+    for (const auto& l : engine->logLines())
+        logged = logged || (l.level == LogLevel::Warning && l.text.find("ads: 1 use(s) from another thread") == 0);
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

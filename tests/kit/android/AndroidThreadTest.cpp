@@ -1,3 +1,4 @@
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -106,6 +107,45 @@ TEST_F(AndroidThreadTest, ANativeMessageFromAnotherThreadArrivesOnTheMainThreadA
     engine->RunFrame();
     EXPECT_EQ(rx->got, (std::vector<std::string>{"pay coins_500 @2", "init @2"}));
     EXPECT_TRUE(rx->onMain);
+}
+
+// Before the main thread has used the bridge, another thread's calls do nothing (no driver is built
+// there); the main thread's first use says so in the log.
+TEST_F(AndroidThreadTest, FirstUseFromAnotherThreadDoesNothingAndIsLogged) {
+    bool android = true;
+    std::string error;
+    std::thread other([&] {
+        android = AndroidBridge::IsAndroid();
+        JavaClass player(AndroidBridge::kPlayerClass);
+        error = AndroidBridge::lastError();
+    });
+    other.join();
+    EXPECT_FALSE(android);
+    EXPECT_NE(error.find("the bridge has not started"), std::string::npos) << error;
+    EXPECT_EQ(engine->FindByPath("AndroidDriver"), nullptr);
+    EXPECT_TRUE(AndroidBridge::IsAndroid());
+    EXPECT_NE(engine->FindByPath("AndroidDriver"), nullptr);
+    EXPECT_TRUE(Logged(LogLevel::Warning, "Android bridge: 2 call(s) from another thread"));
+}
+
+// A thread that goes on posting while the engine ends: its posts are dropped, nothing reads the engine.
+TEST_F(AndroidThreadTest, PostsFromAnotherThreadAcrossATeardownAreDropped) {
+    EXPECT_TRUE(AndroidBridge::IsAndroid());
+    std::atomic<bool> stop = false;
+    std::thread android([&] {
+        while (!stop) {
+            AndroidBridge::SendNativeMessage("Gateway", "InitDone");
+            AndroidBridge::RunOnUiThread([] {});
+        }
+    });
+    engine->RunFrames(3);
+    engine.reset();
+    Start(Platform::Android);
+    EXPECT_TRUE(AndroidBridge::IsAndroid());
+    engine->RunFrames(2);
+    stop = true;
+    android.join();
+    engine.reset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Core.hpp"
 #include "engine/ui/Text.hpp"
 #include "kit/KitTypes.hpp"
+#include "kit/locale/LocaleTable.hpp"
 #include "kit/locale/LocalizationManager.hpp"
 #include "kit/locale/LocalizedText.hpp"
 
@@ -124,11 +125,45 @@ TEST_F(LocalizationManagerTest, ATermSetLaterIsShownAtOnce) {
     EXPECT_EQ(text->text, "Salir");
 }
 
-TEST_F(LocalizationManagerTest, ABrokenTableIsAnErrorAndTermsShowAsThemselves) {
+// A bad entry is an error naming the file and the entry; the rest of the table still works.
+TEST_F(LocalizationManagerTest, ABrokenEntryIsAnErrorAndTheGoodOnesStay) {
     Start(kFixtures / "locale-broken");
     EXPECT_EQ(LocalizationManager::GetTranslation("Play"), "Play");
-    EXPECT_TRUE(Logged(LogLevel::Error, "Klingon"));
-    EXPECT_FALSE(LocalizationManager::SetCurrentLanguage("English"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "locale.json: terms: Play: Klingon: unknown language"));
+    EXPECT_TRUE(LocalizationManager::SetCurrentLanguage("English"));
+}
+
+TEST(LocaleTableTest, BadEntriesAreReportedWithTheFileAndSkipped) {
+    struct Case {
+        const char* json;
+        const char* error;  // after "file: "
+        const char* keptTerm;  // translated into English by what is left
+    };
+    const Case cases[] = {
+        {R"({"languages": [{"name": "English", "code": 5}, {"name": "Hindi"}], "terms": {"Play": {"Hindi": "x"}}})",
+         "languages[0]: \"code\" expects a text", "Play"},
+        {R"({"languages": [{"name": "Hindi"}, {"name": "Hindi"}, {"name": "English"}],
+             "terms": {"Play": {"English": "Play!"}}})",
+         "languages[1]: \"Hindi\" is listed twice", "Play"},
+        {R"({"languages": [{"name": "English"}], "terms": {"Quit": 3, "Play": {"English": "Play!"}}})",
+         "terms: Quit: expects an object of language: text", "Play"},
+        {R"({"languages": [{"name": "English"}], "terms": {"Play": {"English": "Play!", "Elvish": "x"}}})",
+         "terms: Play: Elvish: unknown language or not a text", "Play"},
+        {R"({"languages": [{"name": "English"}], "default": "Elvish", "terms": {"Play": {"English": "Play!"}}})",
+         "default: not one of the languages", "Play"},
+    };
+    const auto file = std::filesystem::temp_directory_path() / ("furrow-locale-" + std::to_string(::getpid()) + ".json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::ofstream(file) << c.json;
+        std::vector<std::string> errors;
+        const LocaleTable t = LocaleTable::Load(file, errors);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], file.string() + ": " + c.error);
+        EXPECT_TRUE(t.HasTerm(c.keptTerm));
+        EXPECT_NE(t.Find(t.defaultLanguage()), nullptr);
+    }
+    std::filesystem::remove(file);
 }
 
 // The shipped table: every term is translated into every language it lists, and the menu's
