@@ -3,6 +3,7 @@
 #include "engine/core/Registry.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
+#include "engine/ui/FillAnimation.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/Slider.hpp"
@@ -19,6 +20,7 @@ void RegisterUiTypes(Registry& r) {
     Slider::Register(r);
     Dropdown::Register(r);
     Button::Register(r);
+    FillAnimation::Register(r);
 }
 
 }  // namespace furrow

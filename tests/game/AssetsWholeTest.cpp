@@ -23,11 +23,7 @@ namespace fs = std::filesystem;
 const fs::path kAssets = FURROW_SOURCE_DIR "/assets";
 
 // Game classes that no scene or template places, each with its reason.
-const std::map<std::string, std::string> kUnplaced = {
-    {"FuelingTractor1",
-     "its full bar completes the level at once, while every level ends at its finish trigger or at the "
-     "time-out; no level's chain has a step for it"},
-};
+const std::map<std::string, std::string> kUnplaced = {};
 
 // The handlers that only scene buttons call, by class.
 const std::pair<const char*, const char*> kButtonHandlers[] = {
