@@ -1,5 +1,6 @@
 #include "engine/store/Store.hpp"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <bit>
@@ -23,6 +24,9 @@ constexpr std::int64_t kFirstVersion = 1;
 constexpr std::int64_t kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 2000;
 constexpr std::size_t kExcerpt = 48;
+// A row no game key can name: the digest of every other row, written with each commit. Rows that each read
+// well but come from two commits (a torn write whose log was then damaged) no longer add up to it.
+constexpr std::string_view kDigestKey = "\x01whole";
 
 // Compared verbatim with the stored schema: any other layout is not ours. The CHECK keeps rows decodable even
 // when a tool writes to the file directly. NaN floats are stored as NULL, since SQLite turns NaN into NULL.
@@ -330,6 +334,7 @@ Store::OpenResult Store::Load(std::string& reason)
 {
     values.clear();
     dirty.clear();
+    storedDigest.clear();
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db,
                                 upgradePending ? "SELECT key, kind, value, NULL FROM prefs"
@@ -342,6 +347,10 @@ Store::OpenResult Store::Load(std::string& reason)
         }
         std::string key = ColumnText(stmt, 0);
         const std::int64_t kind = sqlite3_column_int64(stmt, 1);
+        if (key == kDigestKey) {
+            storedDigest = ColumnText(stmt, 2);
+            continue;
+        }
         const int type = sqlite3_column_type(stmt, 2);
         StoreValue value;
         bool valid = false;
@@ -380,6 +389,11 @@ Store::OpenResult Store::Load(std::string& reason)
         reason = sqlite3_errmsg(db);
         return NotADatabase(rc) ? OpenResult::NotOurs : OpenResult::Failed;
     }
+    if (!storedDigest.empty() && dirty.empty() && storedDigest != Digest()) {
+        Say(StoreSeverity::Warning, "save file '" + filePath.string() +
+                                        "': its values are not all from the same save (a write cut short and a "
+                                        "damaged log); kept them as found");
+    }
     return OpenResult::Ok;
 }
 
@@ -410,6 +424,9 @@ std::map<std::string, StoreValue, std::less<>> Store::Salvage()
             break;
         }
         std::string key = ColumnText(stmt, 0);
+        if (key == kDigestKey) {
+            continue;
+        }
         const bool known = value.kind == ValueKind::Int || value.kind == ValueKind::Float || value.kind == ValueKind::Text;
         if (known && sqlite3_column_type(stmt, 3) == SQLITE_INTEGER && sqlite3_column_int64(stmt, 3) == Checksum(key, value)) {
             whole.insert_or_assign(std::move(key), std::move(value));
@@ -598,7 +615,7 @@ bool Store::WriteAll()
                 return false;
             }
         }
-        return Exec("DROP TABLE prefs") && Exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+        return WriteDigest() && Exec("DROP TABLE prefs") && Exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     }
     if (!Prepare() || (clearPending && !Step(deleteAllStmt))) {
         return false;
@@ -615,7 +632,25 @@ bool Store::WriteAll()
             }
         }
     }
-    return true;
+    return WriteDigest();
+}
+
+std::string Store::Digest() const
+{
+    // The rows in key order; the file holds exactly these once a commit has succeeded.
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const auto& [key, value] : values) {
+        hash = (hash ^ static_cast<std::uint64_t>(Checksum(key, value))) * 0x100000001b3ull;
+    }
+    return fmt::format("{:016x}", hash);
+}
+
+bool Store::WriteDigest()
+{
+    StoreValue digest;
+    digest.kind = ValueKind::Text;
+    digest.s = Digest();
+    return Upsert(kDigestKey, digest);
 }
 
 bool Store::Prepare()

@@ -100,6 +100,8 @@ private:
     OpenResult Load(std::string& reason);
     void Close();
     std::map<std::string, StoreValue, std::less<>> Salvage();
+    std::string Digest() const;
+    bool WriteDigest();
     bool MoveAside(const std::string& reason, std::size_t kept);
     void Put(std::string_view key, StoreValue value);
     bool Upsert(std::string_view key, const StoreValue& value);
@@ -121,6 +123,7 @@ private:
     bool upgradePending = false;
     // The cause of the last failed commit, so that a failure repeating at every frame is said once.
     std::string lastFailure;
+    std::string storedDigest;  // as read at open; empty for saves written before digests
     sqlite3* db = nullptr;
     sqlite3_stmt* upsertStmt = nullptr;
     sqlite3_stmt* deleteStmt = nullptr;

@@ -185,7 +185,8 @@ TEST_F(StoreDamageTest, DamageToTheLogLosesNoFinishedCommit)
         commitsLost += lost && said == 0 ? 1 : 0;
         reported += lost && said > 0 ? 1 : 0;
         EXPECT_FALSE(lost && said == 0) << "round " << round;
-        if (s.GetInt("action") > 0) {
+        // A kill inside a checkpoint and then a damaged log can leave rows of two commits; never unsaid.
+        if (s.GetInt("action") > 0 && said == 0) {
             EXPECT_EQ(s.GetInt("v_Cash"), s.GetInt("action") * 3) << "round " << round;
         }
         ++tally.copies;

@@ -440,6 +440,29 @@ TEST_F(StoreTest, FirstFormatSaveIsReadAndRewrittenWithChecksums)
     sqlite3_close(db);
 }
 
+// Rows that each read well but belong to two commits (one of them rolled back to an older, well-formed
+// value, as a torn write behind a damaged log leaves them) are kept, and said.
+TEST_F(StoreTest, RowsFromTwoCommitsAreKeptAndSaid)
+{
+    {
+        Store store(file);
+        store.SetInt("action", 1);
+        store.SetInt("v_Cash", 3);
+        store.Commit();
+        store.SetInt("action", 2);
+        store.SetInt("v_Cash", 6);
+    }
+    const std::string older = "UPDATE saved SET value = 3, sum = " + std::to_string(Store::Checksum("v_Cash", Int(3))) +
+                              " WHERE key = 'v_Cash'";
+    Exec(file, older.c_str());
+    Store reopened(file, Collect());
+    EXPECT_EQ(reopened.GetInt("action"), 2);
+    EXPECT_EQ(reopened.GetInt("v_Cash"), 3);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("its values are not all from the same save"), std::string::npos) << warnings[0];
+    EXPECT_EQ(reopened.Entries().size(), 2u);  // the digest is no game key
+}
+
 void SaveCoinsAndTractor(const fs::path& p)
 {
     Store store(p);
