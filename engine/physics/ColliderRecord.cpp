@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -69,6 +70,11 @@ bool BoxBox(const ColliderRecord& a, const ColliderRecord& b) {
     return true;
 }
 
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 // Box size or sphere radius.
 Vector3 DimsOf(const Collider* c) {
     if (c->shape() == ColliderShape::Box) return static_cast<const BoxCollider*>(c)->size;
@@ -100,10 +106,14 @@ bool ColliderRecord::StaticShapeStands() {
         if (x != nullptr) return false;
         linkTree = Transform::TreeGeneration();
     }
+    // Compared as bytes: this runs for every link of every static collider each step, and a bit
+    // change that compares equal (a zero's sign) only costs one more take of the same shape.
     for (const Link& l : links) {
-        if (l.t->localPosition != l.p || l.t->localRotation != l.q || l.t->localScale != l.s) return false;
+        if (!SameBits(l.t->localPosition, l.p) || !SameBits(l.t->localRotation, l.q) ||
+            !SameBits(l.t->localScale, l.s))
+            return false;
     }
-    return c->shape() == kind && c->center == linkCenter && DimsOf(c) == linkDims;
+    return c->shape() == kind && SameBits(c->center, linkCenter) && SameBits(DimsOf(c), linkDims);
 }
 
 std::size_t ColliderRecord::ChainOf() const {

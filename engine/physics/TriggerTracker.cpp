@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/BodyRecord.hpp"
@@ -33,6 +34,9 @@ int MaskOf(int group) {
     }
 }
 
+// Every collider's bounds are compared each step; as bytes, a zero's sign costs one more update.
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
 }  // namespace
 
 TriggerTracker::TriggerTracker() : broadphase_(std::make_unique<btDbvtBroadphase>()) {
@@ -58,7 +62,7 @@ void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& 
         if (cr.proxy == nullptr) {
             cr.proxy = broadphase_->createProxy(ToBt(cr.lo), ToBt(cr.hi), 0, &cr, group, MaskOf(group), nullptr);
             cr.proxyGroup = group;
-        } else if ((cr.owner != nullptr && !cr.owner->still) || cr.lo != cr.proxyLo || cr.hi != cr.proxyHi) {
+        } else if ((cr.owner != nullptr && !cr.owner->still) || !SameBits(cr.lo, cr.proxyLo) || !SameBits(cr.hi, cr.proxyHi)) {
             // Moving bodies' colliders are given their bounds every step, unchanged too: a proxy
             // left alone for two steps moves to the broadphase's fixed tree, and each move between
             // the trees allocates. Sleeping bodies may move there.

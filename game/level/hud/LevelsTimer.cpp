@@ -24,12 +24,14 @@ bool CornPickingLevel() {
            KeyStore::GetText(SavedState::Key::crop) == SavedState::Value::corn;
 }
 
+// Whole seconds first (halves away from zero), so the last half second of a minute reads "1:00"
+// rather than "0:60"; a count carried below zero reads "0:00".
+double WholeSeconds(float seconds) { return std::round(seconds > 0 ? static_cast<double>(seconds) : 0.0); }
+
 }  // namespace
 
 std::string LevelsTimer::FormatTime(float seconds) {
-    // Whole seconds first (halves away from zero), so the last half second of a minute reads
-    // "1:00" rather than "0:60"; a count carried below zero reads "0:00".
-    const double t = std::round(seconds > 0 ? static_cast<double>(seconds) : 0.0);
+    const double t = WholeSeconds(seconds);
     const double minutes = std::floor(t / 60.0);
     return fmt::format("{:.0f}:{:02.0f}", minutes, t - minutes * 60.0);
 }
@@ -44,7 +46,13 @@ void LevelsTimer::OnStart() {
 void LevelsTimer::OnFrame() {
     if (levelTime > kTimeOut) {
         levelTime -= Time::Delta();
-        timeText->SetText(FormatTime(levelTime));
+        // Formatted again only when the whole seconds change or the text was set elsewhere.
+        const double shown = WholeSeconds(levelTime);
+        if (shown != shownSeconds_ || timeText->text != shownText_) {
+            shownText_ = FormatTime(levelTime);
+            shownSeconds_ = shown;
+        }
+        timeText->SetText(shownText_);
         return;
     }
     levelTime = kTimeOut;

@@ -38,6 +38,8 @@ public:
 private:
     bool once = false;
     bool isCornPicked = false;
+    double shownSeconds_ = -1;
+    std::string shownText_;
 };
 
 }  // namespace furrow

@@ -60,6 +60,16 @@ TEST_F(TimerTest, CountsDownOnGameTimeAndShowsTheRest) {
     EXPECT_NEAR(timer->levelTime, before, 1e-4f);
 }
 
+TEST_F(TimerTest, ATextSetElsewhereShowsTheCountAgainOnTheNextFrame) {
+    OpenTimer();
+    timer->levelTime = 125.3f + 1.0f / 60;
+    engine->RunFrame();
+    ASSERT_EQ(TimeText(), "2:05");
+    Comp<Text>("HUD/GamePlayGUI/timeText")->SetText("x");
+    engine->RunFrame();
+    EXPECT_EQ(TimeText(), "2:05");
+}
+
 TEST_F(TimerTest, TimeOutPausesShowsTheOfferAndHidesTheVehicleHudOnce) {
     OpenTimer();
     engine->RunFor(0.2);  // the HUD's own 0.1 s hide has passed
