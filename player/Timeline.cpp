@@ -12,6 +12,7 @@ namespace furrow {
 
 namespace {
 constexpr std::string_view kVehicleEffects = "vehicle";
+constexpr std::string_view kAnimationCues = "anim";
 }  // namespace
 
 std::optional<Timeline::Mode> Timeline::ParseMode(std::string_view s) {
@@ -81,8 +82,10 @@ std::optional<std::string> Timeline::Format(const TraceEvent& e, Mode mode) {
             if (mode == Mode::Brief && !e.changed) return std::nullopt;
             return "volume " + T::Number(e.number);
         case TraceKind::Note:
-            // The vehicle kit's effect notes (wheel audio, skid marks, gears, turbo) are detail, not story.
-            if (mode == Mode::Brief && (!e.changed || e.subject == kVehicleEffects)) return std::nullopt;
+            // The vehicle kit's effect notes (wheel audio, skid marks, gears, turbo) and the animation cues
+            // (walkers' and horses' gaits) are detail, not story.
+            if (mode == Mode::Brief && (!e.changed || e.subject == kVehicleEffects || e.subject == kAnimationCues))
+                return std::nullopt;
             return std::string(e.subject) + " " + std::string(e.detail);
     }
     return std::nullopt;

@@ -106,7 +106,7 @@ TEST_F(TimelineTest, AGameThatQuitsRunsNoMoreFramesButItsChecksStillRun) {
               "0.000 quit\n");
 }
 
-TEST(TimelineNotes, BriefLeavesTheVehicleKitsEffectNotesToFull) {
+TEST(TimelineNotes, BriefLeavesTheVehicleKitsEffectNotesAndAnimationCuesToFull) {
     struct Case {
         const char* category;
         const char* detail;
@@ -115,7 +115,7 @@ TEST(TimelineNotes, BriefLeavesTheVehicleKitsEffectNotesToFull) {
     };
     for (const Case& c :
          {Case{"vehicle", "wheel audio on", true, false}, Case{"vehicle", "gear shift sound", true, false},
-          Case{"ads", "interstitial shown", true, true}, Case{"anim", "body: play walk", true, true},
+          Case{"ads", "interstitial shown", true, true}, Case{"anim", "body: play walk", true, false},
           Case{"anim", "body: play walk", false, false}}) {
         const TraceEvent e{TraceKind::Note, 1, c.category, c.detail, 0, c.changed, nullptr};
         const std::string line = std::string(c.category) + " " + c.detail;
