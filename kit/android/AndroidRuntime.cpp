@@ -140,22 +140,18 @@ void AndroidRuntime::Shutdown() {
     if (ui) ui->Stop();
 }
 
-UiThread* AndroidRuntime::Ui() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (ended_) return nullptr;
-    if (!ui_) ui_ = std::make_unique<UiThread>();
-    return ui_.get();
-}
-
 bool AndroidRuntime::OnUiThread() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return ui_ && ui_->IsCurrent();
 }
 
 void AndroidRuntime::RunOnUiThread(std::function<void()> task) {
-    UiThread* ui = Ui();
-    if (ui == nullptr) return;  // the engine has ended
-    ui->Post([this, t = std::move(task)] {
+    // Posted under the lock: a teardown on the main thread takes the UI thread away under the same lock, so
+    // a post from another thread lands before it or not at all, never on a thread being destroyed.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ended_) return;  // the engine has ended
+    if (!ui_) ui_ = std::make_unique<UiThread>();
+    ui_->Post([this, t = std::move(task)] {
         // The UI thread must outlive a runnable that throws; the failure is reported on the main thread.
         try {
             t();

@@ -72,7 +72,6 @@ private:
     void ShowToast(const JavaInstance& toast);
     void Shutdown();
     // Null once the runtime has ended.
-    UiThread* Ui();
 
     Engine* engine_;
     AndroidDriver* driver_ = nullptr;
