@@ -27,8 +27,9 @@ public:
     static void* operator new(std::size_t bytes) { return ObjectPool::Allocate(bytes); }
     static void operator delete(void* p, std::size_t bytes) noexcept { ObjectPool::Free(p, bytes); }
     static void* operator new(std::size_t bytes, std::align_val_t a) { return ::operator new(bytes, a); }
-    static void operator delete(void* p, std::size_t bytes, std::align_val_t a) noexcept {
-        ::operator delete(p, bytes, a);
+    // The unsized aligned form: compilers without sized deallocation (clang by default) lack the other.
+    static void operator delete(void* p, std::size_t /*bytes*/, std::align_val_t a) noexcept {
+        ::operator delete(p, a);
     }
 
     // Unique for the life of the process, never reused.
