@@ -4,7 +4,7 @@
 namespace furrow {
 
 // Key codes the engine samples; the back key is the one the game reads.
-enum class KeyCode : int { None = 0, Backspace = 8, Return = 13, Back = 27, Space = 32 };
+enum class InputKey : int { None = 0, Backspace = 8, Return = 13, Back = 27, Space = 32 };
 
 // Input of the current frame, sampled at its start.
 struct Input {
@@ -12,7 +12,7 @@ struct Input {
     static bool BackReleased();
     static bool BackHeld();
     // Keyboard driving keys of the vehicle kit on a desktop.
-    static bool KeyHeld(KeyCode key);
+    static bool KeyHeld(InputKey key);
     static Vector3 Tilt();
 };
 

@@ -33,7 +33,7 @@ std::vector<std::pair<int, std::function<void(VehicleController&)>>>& StartListe
 // Below this a vehicle counts as stopped for changing direction.
 constexpr float kStoppedKmh = 1.0f;
 
-bool Key(char c) { return Input::KeyHeld(static_cast<KeyCode>(c)); }
+bool Key(char c) { return Input::KeyHeld(static_cast<InputKey>(c)); }
 
 }  // namespace
 
@@ -249,7 +249,7 @@ void VehicleController::ReadInput() {
     if (settings.controllerType == ControllerType::Keyboard) {
         throttle = (Key('w') ? 1.0f : 0.0f) - (Key('s') ? 1.0f : 0.0f);
         steer = (Key('d') ? 1.0f : 0.0f) - (Key('a') ? 1.0f : 0.0f);
-        brake = Input::KeyHeld(KeyCode::Space) ? 1.0f : 0.0f;
+        brake = Input::KeyHeld(InputKey::Space) ? 1.0f : 0.0f;
     } else if (MobileControls* m = MobileControls::Active()) {
         throttle = m->throttle();
         steer = m->steer();

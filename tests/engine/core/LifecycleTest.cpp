@@ -16,7 +16,7 @@ TEST_F(EngineTest, LoadAwakensActiveObjectsInFileOrderAndStartsBeforeFirstUpdate
     EXPECT_EQ(journal(), (Strings{"OnStart A", "OnStart B", "OnFrame A", "OnFrame B"}));
 }
 
-TEST_F(EngineTest, StartPrecedesFirstFixedUpdate) {
+TEST_F(EngineTest, OnStartPrecedesFirstOnStep) {
     Open("Lifecycle");
     Comp<Probe>("A")->logFixed = Comp<Probe>("A/B")->logFixed = true;
     journal().clear();

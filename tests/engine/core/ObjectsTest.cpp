@@ -64,7 +64,7 @@ TEST_F(EngineTest, FindersSeeActiveObjectsOnlyAndPersistentObjectsSurviveLoads) 
     EXPECT_EQ(FindAllOfType<Probe>(true).size(), 5u);
 }
 
-TEST_F(EngineTest, SendMessageUpwardsReachesAncestorsAndMissingReceiverIsNoError) {
+TEST_F(EngineTest, CallUpwardsReachesAncestorsAndMissingReceiverIsNoError) {
     Open("Lifecycle");
     journal().clear();
     Find("A/B")->CallUpwards("Ping");
