@@ -10,7 +10,7 @@
 #include "engine/core/Core.hpp"
 
 // The allocation counter lives with the engine tests; the benchmark builds it in rather than keep a copy.
-#include "tests/engine/core/AllocationCount.cpp"
+#include "bench/AllocationCounter.hpp"
 
 namespace furrow {
 namespace {
@@ -32,14 +32,14 @@ void BM_Frame300Updates(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) engine.CreateObject("S" + std::to_string(i))->AddComponent<Spinner>();
     engine.RunFrames(10);  // past OnStart and list growth
     long frames = 0;
-    const long before = furrow::testing::AllocationCount();
+    const long long before = bench::allocations.load();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine.RunFrame();
         ++frames;
     }
     const auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    const long allocs = furrow::testing::AllocationCount() - before;
+    const long long allocs = bench::allocations.load() - before;
     state.counters["ns_per_frame"] = ns / static_cast<double>(std::max(1L, frames));
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(std::max(1L, frames));
 }

@@ -46,9 +46,6 @@ struct PlayerBackends {
                        const std::optional<std::string>& arg)>
         sendNative;
 
-    // Runs after every frame the player runs. May be empty.
-    std::function<void()> afterFrame;
-
     // Bound to what this build has: the engine, and each kit whose surface exists.
     static PlayerBackends Defaults(Engine& engine);
 };

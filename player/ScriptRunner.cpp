@@ -143,7 +143,6 @@ void ScriptRunner::Frame() {
     }
     engine_.RunFrame();
     ++frames_;
-    if (backends_.afterFrame) backends_.afterFrame();
     NoteQuit();
     if (realtime_) {
         const auto due =

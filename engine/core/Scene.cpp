@@ -8,13 +8,6 @@ namespace furrow {
 
 Scene::~Scene() = default;
 
-SceneObject* Scene::FindRoot(const std::string& n) const {
-    for (const auto& r : roots_) {
-        if (r->name == n) return r.get();
-    }
-    return nullptr;
-}
-
 void Scene::AddRoot(std::unique_ptr<SceneObject> go) {
     go->scene_ = this;
     roots_.push_back(std::move(go));

@@ -23,7 +23,6 @@ public:
     bool persistent = false;
 
     const RootList& roots() const { return roots_; }
-    SceneObject* FindRoot(const std::string& n) const;
     void AddRoot(std::unique_ptr<SceneObject> go);
     std::unique_ptr<SceneObject> TakeRoot(SceneObject* go);
     ~Scene();
