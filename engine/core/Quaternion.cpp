@@ -48,9 +48,10 @@ Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     const double hx = xDeg * kDeg2Rad * 0.5, hy = yDeg * kDeg2Rad * 0.5, hz = zDeg * kDeg2Rad * 0.5;
-    const double sx = std::sin(hx), cx = std::cos(hx);
-    const double sy = std::sin(hy), cy = std::cos(hy);
-    const double sz = std::sin(hz), cz = std::cos(hz);
+    // A zero angle (the common turn about one axis) skips its trig: sin(+-0) is +-0, cos 1.
+    const double sx = xDeg == 0 ? hx : std::sin(hx), cx = xDeg == 0 ? 1.0 : std::cos(hx);
+    const double sy = yDeg == 0 ? hy : std::sin(hy), cy = yDeg == 0 ? 1.0 : std::cos(hy);
+    const double sz = zDeg == 0 ? hz : std::sin(hz), cz = zDeg == 0 ? 1.0 : std::cos(hz);
     // Expanded qY * qX * qZ.
     return {static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
             static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)};
@@ -107,12 +108,6 @@ Quaternion Quaternion::FromToRotation(Vector3 fromDirection, Vector3 toDirection
     return Quaternion{c.x, c.y, c.z, 1.0f + d}.normalized();
 }
 
-Quaternion Quaternion::Inverse(Quaternion q) {
-    const float n = Dot(q, q);
-    if (n == 0.0f) return identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     // atan2 of the relative rotation keeps precision for tiny angles where acos(dot) does not.
     const Quaternion r = Quaternion{-a.x, -a.y, -a.z, a.w} * b;
@@ -149,24 +144,6 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     if (angle == 0.0f) return to;
     if (maxDegreesDelta >= angle) return to;
     return SlerpUnclamped(from, to, maxDegreesDelta / angle);
-}
-
-Quaternion Quaternion::normalized() const {
-    const float n = std::sqrt(Dot(*this, *this));
-    if (n < 1e-12f) return identity();
-    return {x / n, y / n, z / n, w / n};
-}
-
-Quaternion operator*(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-    // v' = v + w*t + u x t with t = 2 (u x v), for unit q.
-    const Vector3 u{q.x, q.y, q.z};
-    const Vector3 t = 2.0f * Vector3::Cross(u, v);
-    return v + q.w * t + Vector3::Cross(u, t);
 }
 
 }  // namespace furrow

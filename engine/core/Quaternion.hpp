@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Vector3.hpp"
 
 namespace furrow {
@@ -26,7 +28,11 @@ struct Quaternion {
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion FromToRotation(Vector3 fromDirection, Vector3 toDirection);
 
-    static Quaternion Inverse(Quaternion q);
+    static Quaternion Inverse(Quaternion q) {
+        const float n = Dot(q, q);
+        if (n == 0.0f) return identity();
+        return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+    }
     static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     // Angle in degrees of the rotation taking a to b (0..180).
     static float Angle(Quaternion a, Quaternion b);
@@ -36,10 +42,24 @@ struct Quaternion {
     static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 
-    Quaternion normalized() const;  // identity for a zero quaternion
+    // Identity for a zero quaternion.
+    Quaternion normalized() const {
+        const float n = std::sqrt(Dot(*this, *this));
+        if (n < 1e-12f) return identity();
+        return {x / n, y / n, z / n, w / n};
+    }
 
-    friend Quaternion operator*(Quaternion a, Quaternion b);
-    friend Vector3 operator*(Quaternion q, Vector3 v);
+    // In the header: every transform composes these, many times a frame.
+    friend Quaternion operator*(Quaternion a, Quaternion b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+                a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    friend Vector3 operator*(Quaternion q, Vector3 v) {
+        // v' = v + w*t + u x t with t = 2 (u x v), for unit q.
+        const Vector3 u{q.x, q.y, q.z};
+        const Vector3 t = 2.0f * Vector3::Cross(u, v);
+        return v + q.w * t + Vector3::Cross(u, t);
+    }
     friend constexpr bool operator==(Quaternion a, Quaternion b) {
         return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
     }

@@ -13,6 +13,16 @@ Transform* Transform::parent() const {
     return p == nullptr ? nullptr : p->transform();
 }
 
+Transform::WorldPose Transform::World() const {
+    const Transform* p = parent();
+    if (p == nullptr) return {localPosition, localRotation, localScale};
+    WorldPose w = p->World();
+    w.position = w.position + w.rotation * Vector3::Scale(w.scale, localPosition);
+    w.rotation = w.rotation * localRotation;
+    w.scale = Vector3::Scale(w.scale, localScale);
+    return w;
+}
+
 Vector3 Transform::position() const {
     const Transform* p = parent();
     return p == nullptr ? localPosition : p->TransformPoint(localPosition);
@@ -39,12 +49,14 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    const WorldPose w = World();
+    return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 s = lossyScale();
-    const Vector3 d = Quaternion::Inverse(rotation()) * (world - position());
+    const WorldPose w = World();
+    const Vector3 s = w.scale;
+    const Vector3 d = Quaternion::Inverse(w.rotation) * (world - w.position);
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
 }
@@ -116,8 +128,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
-    const Vector3 worldDelta = space == Space::Self ? rotation() * delta : delta;
-    SetPosition(position() + worldDelta);
+    const Transform* p = parent();
+    if (p == nullptr) {
+        localPosition = localPosition + (space == Space::Self ? localRotation * delta : delta);
+        return;
+    }
+    // The parent's pose once for all three steps (rotation, position, back to local): the same
+    // arithmetic as reading and setting the world values one by one.
+    const WorldPose w = p->World();
+    const Vector3 worldDelta = space == Space::Self ? (w.rotation * localRotation) * delta : delta;
+    const Vector3 target = w.position + w.rotation * Vector3::Scale(w.scale, localPosition) + worldDelta;
+    const Vector3 d = Quaternion::Inverse(w.rotation) * (target - w.position);
+    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    localPosition = {div(d.x, w.scale.x), div(d.y, w.scale.y), div(d.z, w.scale.z)};
 }
 
 void Transform::Rotate(Vector3 eulerDeg, Space space) {

@@ -53,6 +53,15 @@ public:
     Vector3 TransformDirection(Vector3 local) const;
 
 private:
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // World position, rotation and scale composed in one walk down from the root: each value alone
+    // is the same fold, so the results are the same as composing them one by one.
+    WorldPose World() const;
+
     static inline std::uint64_t treeGeneration_ = 0;
 };
 

@@ -6,13 +6,6 @@
 
 namespace furrow {
 
-Vector3 Vector3::normalized() const {
-    const float m = magnitude();
-    return m > 1e-5f ? *this / m : zero();
-}
-
-float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-
 float Vector3::Angle(Vector3 from, Vector3 to) {
     // atan2 of |cross| and dot stays accurate near 0 and 180, unlike acos of the dot.
     const float s = Cross(from, to).magnitude();

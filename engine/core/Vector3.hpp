@@ -24,7 +24,10 @@ struct Vector3 {
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     // Unit length, or zero for (near-)zero vectors.
-    Vector3 normalized() const;
+    Vector3 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5f ? *this / m : zero();
+    }
 
     constexpr float& operator[](int i) {
         assert(i >= 0 && i < 3);
@@ -39,7 +42,7 @@ struct Vector3 {
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static float Distance(Vector3 a, Vector3 b);
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     // Unsigned angle in degrees, 0..180; 0 if either vector is zero.
     static float Angle(Vector3 from, Vector3 to);
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);  // t clamped to [0,1]

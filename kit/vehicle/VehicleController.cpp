@@ -79,7 +79,15 @@ void VehicleController::DropVehicle() {
     raycaster_.reset();
 }
 
-Rigidbody* VehicleController::rigidbody() const { return GetComponent<Rigidbody>(); }
+Rigidbody* VehicleController::rigidbody() const {
+    Rigidbody* rb = body_.get();
+    // A body being destroyed is no longer the object's; another may have been added.
+    if (rb == nullptr || rb->destroying()) {
+        rb = GetComponent<Rigidbody>();
+        body_ = rb;
+    }
+    return rb;
+}
 
 float VehicleController::speed() const {
     const Rigidbody* rb = rigidbody();

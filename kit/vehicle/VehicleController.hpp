@@ -128,6 +128,8 @@ private:
     std::unique_ptr<RaycastVehicle> vehicle_;
     PhysicsWorld* vehicleWorld_ = nullptr;
     std::uint64_t builtGeneration_ = 0;
+    // The object's body, found once: speed and gears read it several times a frame.
+    mutable Ref<Rigidbody> body_;
     std::vector<Wheel> wheels_;
     std::array<int, kVehicleEffectCount> effectRuns_{};
     RoutineId startRoutine_ = 0;
