@@ -370,20 +370,29 @@ void VehicleController::OnStep() {
 
 void VehicleController::WheelEffects(float kmh) {
     const float dt = Time::StepDelta();
+    // Asked once a step, not once a wheel: nothing between the wheels changes the answer.
+    VehicleHooks& hooks = VehicleHooks::Current();
+    const bool skidMarks = !hooks.SkipEngineEffects(*this, VehicleEffect::SkidMarks);
+    const bool friction = !hooks.SkipEngineEffects(*this, VehicleEffect::FrictionAdjustment);
+    const bool wheelAudio = !hooks.SkipEngineEffects(*this, VehicleEffect::WheelAudio);
+    auto runs = [this](bool allowed, VehicleEffect e) {
+        if (allowed) ++effectRuns_[static_cast<std::size_t>(e)];
+        return allowed;
+    };
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
         btWheelInfo& info = vehicle_->getWheelInfo(i);
         Wheel& w = wheels_[static_cast<std::size_t>(i)];
         w.onGround = info.m_raycastInfo.m_isInContact;
         w.steerDeg = info.m_steering * (180.0f / std::numbers::pi_v<float>);
         w.rpm = dt > 0 ? info.m_deltaRotation / dt * 60.0f / (2.0f * std::numbers::pi_v<float>) : 0.0f;
-        if (Runs(VehicleEffect::SkidMarks)) {
+        if (runs(skidMarks, VehicleEffect::SkidMarks)) {
             const bool skid = w.onGround && kmh > 5 && info.m_skidInfo < 0.6f;
             if (skid != w.skidding) {
                 w.skidding = skid;
                 Note(skid ? "skid marks on" : "skid marks off");
             }
         }
-        if (Runs(VehicleEffect::FrictionAdjustment)) {
+        if (runs(friction, VehicleEffect::FrictionAdjustment)) {
             // A skidding wheel loses a little grip until it rolls again.
             const bool slide = w.skidding;
             info.m_frictionSlip = frictionSlip * (slide ? 0.85f : 1.0f);
@@ -392,7 +401,7 @@ void VehicleController::WheelEffects(float kmh) {
                 Note(slide ? "friction slide" : "friction grip");
             }
         }
-        if (Runs(VehicleEffect::WheelAudio)) {
+        if (runs(wheelAudio, VehicleEffect::WheelAudio)) {
             const bool audible = w.onGround && kmh > 1;
             if (audible != w.audible) {
                 w.audible = audible;
