@@ -39,19 +39,28 @@ void AnimHistory::Record(const Component& owner, std::string_view verb, std::str
         return last.verb == verb && last.name == name && last.value == value;
     }();
     Engine* e = Engine::Current();
-    if (e != nullptr && e->trace().Listening()) {
-        fmt::memory_buffer detail;  // inline storage: short lines need no heap
-        fmt::format_to(std::back_inserter(detail), "{}: ", owner.name());
-        Write(std::back_inserter(detail), verb, name, value);
+    const bool listening = e != nullptr && e->trace().Listening();
+    if (listening) {
+        // A repeat's text is the last one's when the owner kept its name: no formatting again.
+        const std::string& who = owner.name();
+        const bool same = repeat && detailIsLast_ && detail_.size() == who.size() + 2 + restSize_ &&
+                          detail_.compare(0, who.size(), who) == 0 && detail_[who.size()] == ':';
+        if (!same) {
+            detail_.assign(who);
+            detail_ += ": ";
+            Write(std::back_inserter(detail_), verb, name, value);
+            restSize_ = detail_.size() - who.size() - 2;
+        }
         TraceEvent ev{};
         ev.kind = TraceKind::Note;
         ev.time = e->now();
         ev.subject = "anim";
-        ev.detail = std::string_view(detail.data(), detail.size());
+        ev.detail = detail_;
         ev.object = &owner;
         ev.changed = !repeat;
         e->trace().Emit(ev);
     }
+    detailIsLast_ = listening;
     Entry* slot = nullptr;
     if (entries_.size() < kCapacity) {
         if (entries_.capacity() < kCapacity) entries_.reserve(kCapacity);
@@ -83,6 +92,7 @@ std::vector<std::string> AnimHistory::Lines() const {
 void AnimHistory::Clear() {
     entries_.clear();
     start_ = 0;
+    detailIsLast_ = false;
 }
 
 }  // namespace furrow

@@ -51,6 +51,10 @@ private:
 
     std::vector<Entry> entries_;  // a ring once full
     std::size_t start_ = 0;
+    // The trace text of the last entry ("<object>: <line>"), valid while detailIsLast_.
+    std::string detail_;
+    std::size_t restSize_ = 0;
+    bool detailIsLast_ = false;
 };
 
 }  // namespace furrow

@@ -68,6 +68,39 @@ TEST_F(AnimationTest, CrossFadeIsRecordedAndKeepsThePreviousClipUntilTheFadeEnds
     engine.trace().Unsubscribe(id);
 }
 
+TEST_F(AnimationTest, ARepeatedCueIsNotedWithTheObjectsCurrentName) {
+    struct Seen {
+        std::string detail;
+        bool changed;
+    };
+    std::vector<Seen> seen;
+    const int id = engine.trace().Subscribe([&](const TraceEvent& e) {
+        if (e.kind == TraceKind::Note && e.subject == "anim") seen.push_back({std::string(e.detail), e.changed});
+    });
+    anim->CrossFade("walkingm", 0.25f);
+    anim->CrossFade("walkingm", 0.25f);
+    anim->sceneObject()->name = "Farmer2";
+    anim->CrossFade("walkingm", 0.25f);
+    anim->sceneObject()->name = "Farm";
+    anim->CrossFade("walkingm", 0.25f);
+    engine.trace().Unsubscribe(id);
+    anim->CrossFade("walkingm", 0.25f);  // unheard: the next heard repeat formats its text again
+    const int again = engine.trace().Subscribe([&](const TraceEvent& e) {
+        if (e.kind == TraceKind::Note && e.subject == "anim") seen.push_back({std::string(e.detail), e.changed});
+    });
+    anim->sceneObject()->name = "Farmer";
+    anim->CrossFade("walkingm", 0.25f);
+    engine.trace().Unsubscribe(again);
+    ASSERT_EQ(seen.size(), 5u);
+    const char* expected[] = {"Farmer: crossfade walkingm 0.25", "Farmer: crossfade walkingm 0.25",
+                              "Farmer2: crossfade walkingm 0.25", "Farm: crossfade walkingm 0.25",
+                              "Farmer: crossfade walkingm 0.25"};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].detail, expected[i]);
+        EXPECT_EQ(seen[i].changed, i == 0);
+    }
+}
+
 TEST_F(AnimationTest, HistoryKeepsTheLatestEventsInOrder) {
     // The fade lengths number the events; 41 in all with the automatic play first.
     for (int i = 0; i < 40; ++i) anim->CrossFade("wave", static_cast<float>(i));
