@@ -6,18 +6,22 @@
 #include "engine/core/SceneObject.hpp"
 
 namespace furrow {
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 0;
-};
 
 // Slot 0 stays empty so that a zero handle is the null handle.
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
-}
+struct ObjectSlots {
+    static std::vector<Object::SlotEntry>& Table() {
+        static std::vector<Object::SlotEntry> slots(1);
+        return slots;
+    }
+    static void Publish() {
+        auto& t = Table();
+        Object::slotData_ = t.data();
+        Object::slotCount_ = static_cast<std::uint32_t>(t.size());
+    }
+};
+
+namespace {
+
 std::vector<std::uint32_t>& FreeSlots() {
     static std::vector<std::uint32_t> free;
     return free;
@@ -27,7 +31,7 @@ std::uint64_t nextInstanceId = 1;
 }  // namespace
 
 Object::Object() : instanceId_(nextInstanceId++) {
-    auto& slots = Slots();
+    auto& slots = ObjectSlots::Table();
     auto& free = FreeSlots();
     if (!free.empty()) {
         slot_ = free.back();
@@ -35,25 +39,19 @@ Object::Object() : instanceId_(nextInstanceId++) {
     } else {
         slot_ = static_cast<std::uint32_t>(slots.size());
         slots.emplace_back();
+        ObjectSlots::Publish();
     }
-    Slot& s = slots[slot_];
+    SlotEntry& s = slots[slot_];
     ++s.generation;
     s.object = this;
     generation_ = s.generation;
 }
 
 Object::~Object() {
-    Slot& s = Slots()[slot_];
+    SlotEntry& s = ObjectSlots::Table()[slot_];
     s.object = nullptr;
     ++s.generation;
     FreeSlots().push_back(slot_);
-}
-
-Object* Object::Resolve(std::uint32_t slot, std::uint32_t generation) {
-    const auto& slots = Slots();
-    if (slot >= slots.size()) return nullptr;
-    const Slot& s = slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 void Object::Destroy(Object* obj, float delay) {

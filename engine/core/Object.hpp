@@ -43,10 +43,25 @@ public:
     static void DestroyImmediate(Object* obj);
     static void KeepAcrossScenes(Object* obj);
 
-    // Looks an object up by slot and generation; null once destroyed.
-    static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+    // Looks an object up by slot and generation; null once destroyed. Inline: every Ref read
+    // comes through here.
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation) {
+        if (slot >= slotCount_) return nullptr;
+        const SlotEntry& s = slotData_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
 private:
+    struct SlotEntry {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+    // A view of the slot table kept in Object.cpp, refreshed when it grows; constant-initialised,
+    // so a lookup before any object exists reads an empty table.
+    static inline SlotEntry* slotData_ = nullptr;
+    static inline std::uint32_t slotCount_ = 0;
+    friend struct ObjectSlots;
+
     std::uint64_t instanceId_;
     std::uint32_t slot_;
     std::uint32_t generation_;
