@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,12 @@ TEST(TempFile, IsFreshAndGoesWithItsSideFiles) {
     }
     EXPECT_FALSE(std::filesystem::exists(kept));
     EXPECT_FALSE(std::filesystem::exists(kept.string() + "-wal"));
+}
+
+TEST(TempFile, StaysOffTheDiskWhereTheSystemHasAMemoryFolder) {
+    if (access("/dev/shm", W_OK | X_OK) != 0) GTEST_SKIP() << "no memory-backed folder here";
+    TempFile f("furrow-test");
+    EXPECT_EQ(f.path().parent_path(), "/dev/shm");
 }
 
 TEST_F(PlayerTest, AGivenSavePathIsKeptAcrossScripts) {
