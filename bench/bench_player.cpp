@@ -147,7 +147,8 @@ void BM_PlayerEveryPlaythrough(benchmark::State& state) {
     state.counters["times_real_time_total"] = gameTotal / wallTotal;
     state.SetLabel(fmt::format("slowest {}, of >= 10 s {}", slowest, slowestLong));
 }
-BENCHMARK(BM_PlayerEveryPlaythrough)->Unit(benchmark::kMillisecond);
+// The children do the work: the time of this process alone would say nothing.
+BENCHMARK(BM_PlayerEveryPlaythrough)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
