@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,15 @@
 #include "player/JUnitReport.hpp"
 #include "player/Player.hpp"
 #include "player/ScriptBatch.hpp"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FURROW_HAS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef FURROW_HAS_ADDRESS_SANITIZER
+#define FURROW_HAS_ADDRESS_SANITIZER 0
+#endif
 
 namespace {
 
@@ -127,5 +138,14 @@ int main(int argc, char** argv) {
         // Help exits 0; any other command-line problem is a bad command line.
         return app.exit(e) == 0 ? 0 : 2;
     }
-    return play->parsed() ? Play(s) : Run(s);
+    const int code = play->parsed() ? Play(s) : Run(s);
+#if !defined(__SANITIZE_ADDRESS__) && !FURROW_HAS_ADDRESS_SANITIZER
+    // Each session has closed its store and removed its files by now; what the statics hold is memory,
+    // which the system takes back faster than their destructors would (the leak check needs them run).
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+#else
+    return code;
+#endif
 }

@@ -1,9 +1,8 @@
-#include <algorithm>
-#include <numbers>
 #include "player/Autopilot.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -42,21 +41,26 @@ float Autopilot::GroundDistance(Vector3 a, Vector3 b) {
 }
 
 bool Autopilot::InsideTriggerOf(Vector3 point, const SceneObject& target) {
-    for (Collider* c : target.GetComponentsInChildren<Collider>(false)) {
-        if (!c->isTrigger || !c->enabled()) continue;
-        const Transform* t = c->transform();
-        if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
-            const Vector3 local = t->InverseTransformPoint(point) - c->center;
-            if (std::fabs(local.x) <= box->size.x / 2 && std::fabs(local.y) <= box->size.y / 2 &&
-                std::fabs(local.z) <= box->size.z / 2)
-                return true;
-        } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
-            const Vector3 s = t->lossyScale();
-            const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-            if (Vector3::Distance(point, t->TransformPoint(c->center)) <= sphere->radius * scale) return true;
-        }
-    }
-    return false;
+    // Asked every frame of a drive: the colliders are visited in place rather than gathered into a list.
+    bool inside = false;
+    target.ForEachComponentInChildren(
+        [&](Component* comp) {
+            if (inside || comp->destroying()) return;
+            const auto* c = dynamic_cast<const Collider*>(comp);
+            if (c == nullptr || !c->isTrigger || !c->enabled()) return;
+            const Transform* t = c->transform();
+            if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
+                const Vector3 local = t->InverseTransformPoint(point) - c->center;
+                inside = std::fabs(local.x) <= box->size.x / 2 && std::fabs(local.y) <= box->size.y / 2 &&
+                         std::fabs(local.z) <= box->size.z / 2;
+            } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(c)) {
+                const Vector3 s = t->lossyScale();
+                const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+                inside = Vector3::Distance(point, t->TransformPoint(c->center)) <= sphere->radius * scale;
+            }
+        },
+        false);
+    return inside;
 }
 
 }  // namespace furrow

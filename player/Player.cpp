@@ -39,14 +39,17 @@ void Player::RegisterTypes() {
 
 PlayResult Player::Play(const Script& script, const PlayerOptions& options, std::ostream& out) {
     PlaySession session(options, out);
+    auto result = [&](int code, std::string message) {
+        return PlayResult{code, std::move(message), session.engine().now()};
+    };
     for (const Command& c : script.commands) {
         const Outcome o = session.Run(c);
         if (o.status == Outcome::Status::Quit) break;
-        if (!o.ok()) return {o.ExitCode(), Prefixed(script.name, o.line, o.message)};
+        if (!o.ok()) return result(o.ExitCode(), Prefixed(script.name, o.line, o.message));
     }
     const Outcome end = session.Finish();
-    if (!end.ok()) return {end.ExitCode(), Prefixed(script.name, end.line, end.message)};
-    return {};
+    if (!end.ok()) return result(end.ExitCode(), Prefixed(script.name, end.line, end.message));
+    return result(0, {});
 }
 
 PlayResult Player::PlayText(const std::string& name, std::string_view text, const PlayerOptions& options,

@@ -14,6 +14,8 @@ namespace furrow {
 struct PlayResult {
     int exitCode = 0;
     std::string message;
+    // The scaled game clock when the script ended (for measuring speed against real time).
+    double gameSeconds = 0;
 };
 
 // Runs scripts, each on a fresh engine, as `furrow play` and `furrow run` do.

@@ -15,8 +15,27 @@ namespace furrow {
 
 namespace {
 
-// The child's message crosses a pipe; its exit code is the child's own.
-PlayResult PlayInChild(const std::string& script, const ScriptBatch::PlayOne& play) {
+// What a child tells besides its message, ahead of it on the pipe.
+struct ChildReport {
+    double gameSeconds;
+    double playSeconds;
+};
+
+void WriteAll(int fd, const void* data, std::size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, p, size);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) continue;
+            return;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+// The child's report and message cross a pipe; its exit code is the child's own.
+PlayResult PlayInChild(const std::string& script, const ScriptBatch::PlayOne& play, double& playSeconds) {
     int fds[2];
     if (pipe(fds) != 0)
         return {2, script + ": cannot start a process for the script: " + std::strerror(errno)};
@@ -31,18 +50,15 @@ PlayResult PlayInChild(const std::string& script, const ScriptBatch::PlayOne& pl
     }
     if (pid == 0) {
         close(fds[0]);
+        const auto start = std::chrono::steady_clock::now();
         PlayResult r = play(script);
+        const ChildReport report{r.gameSeconds,
+                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
         std::cout.flush();
         std::cerr.flush();
         std::fflush(nullptr);
-        const char* p = r.message.data();
-        std::size_t left = r.message.size();
-        while (left > 0) {
-            const ssize_t n = write(fds[1], p, left);
-            if (n <= 0) break;
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
+        WriteAll(fds[1], &report, sizeof report);
+        WriteAll(fds[1], r.message.data(), r.message.size());
         close(fds[1]);
         // No static destructors or exit handlers of the parent's copy (a test runner's, for one).
         _exit(r.exitCode);
@@ -59,6 +75,15 @@ PlayResult PlayInChild(const std::string& script, const ScriptBatch::PlayOne& pl
         }
     }
     close(fds[0]);
+    if (r.message.size() >= sizeof(ChildReport)) {
+        ChildReport report{};
+        std::memcpy(&report, r.message.data(), sizeof report);
+        r.message.erase(0, sizeof report);
+        r.gameSeconds = report.gameSeconds;
+        playSeconds = report.playSeconds;
+    } else {
+        r.message.clear();
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -91,15 +116,16 @@ std::vector<ScriptBatch::Entry> ScriptBatch::Run(const std::vector<std::string>&
     const bool alone = ThreadCount() == 1;
     for (const std::string& script : scripts) {
         if (!alone) {
-            entries.push_back({script, {2, script + ": scripts must be started before any thread"}, 0});
+            entries.push_back({script, {2, script + ": scripts must be started before any thread"}, 0, 0});
             if (after) after(entries.back());
             continue;
         }
         if (before) before(script);
         const auto start = std::chrono::steady_clock::now();
-        PlayResult r = PlayInChild(script, play);
+        double playSeconds = 0;
+        PlayResult r = PlayInChild(script, play, playSeconds);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        entries.push_back({script, std::move(r), took.count()});
+        entries.push_back({script, std::move(r), took.count(), playSeconds});
         if (after) after(entries.back());
     }
     return entries;

@@ -16,7 +16,10 @@ public:
     struct Entry {
         std::string script;
         PlayResult result;
+        // The child from fork to exit, as seen from here.
         double seconds = 0;
+        // The play alone, timed in the child.
+        double playSeconds = 0;
     };
     // Plays one script in the child; what it prints goes to the inherited standard output.
     using PlayOne = std::function<PlayResult(const std::string& script)>;

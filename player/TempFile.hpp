@@ -4,8 +4,8 @@
 
 namespace furrow {
 
-// A fresh, empty, uniquely named file in the temporary folder, removed with its SQLite side files
-// ("-wal", "-shm", "-journal") when this goes.
+// A fresh, empty, uniquely named file in a memory-backed folder where the system has one (else the
+// temporary folder), removed with its SQLite side files ("-wal", "-shm", "-journal") when this goes.
 class TempFile {
 public:
     explicit TempFile(std::string_view prefix);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <ostream>
 
 #include "engine/core/Trace.hpp"
@@ -40,7 +41,9 @@ void Timeline::Detach() {
 
 void Timeline::Line(double time, std::string_view text) {
     if (mode_ == Mode::None) return;
-    out_ << fmt::format("{:.3f} {}\n", time, text);
+    line_.clear();
+    fmt::format_to(std::back_inserter(line_), "{:.3f} {}\n", time, text);
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 void Timeline::OnEvent(const TraceEvent& e) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <fmt/format.h>
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -41,6 +43,7 @@ private:
     std::ostream& out_;
     Trace* trace_ = nullptr;
     int subscription_ = 0;
+    fmt::memory_buffer line_;  // reused, so a line costs no allocation of its own
 };
 
 }  // namespace furrow

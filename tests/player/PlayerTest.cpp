@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,15 @@ TEST_F(PlayerTest, ALaterAssetFolderReplacesOneFileOfTheMainOne) {
     EXPECT_EQ(plain.message, "c.play:3: expected count log \"contents has error.\" = 2, got 0");
 }
 
+TEST_F(PlayerTest, TheResultCarriesTheGameClockAtTheEnd) {
+    const PlayResult r = Play("open PlayerFixture\nwait 2\nwait-frames 3\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_NEAR(r.gameSeconds, 2.05, 1e-6);
+    const PlayResult failed = Play("open PlayerFixture\nwait 1\nexpect scene Other\nwait 5\n");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NEAR(failed.gameSeconds, 1, 1e-6) << "the clock where the script stopped";
+}
+
 TEST(TempFile, IsFreshAndGoesWithItsSideFiles) {
     std::filesystem::path kept;
     {
@@ -118,6 +128,12 @@ TEST(TempFile, IsFreshAndGoesWithItsSideFiles) {
     }
     EXPECT_FALSE(std::filesystem::exists(kept));
     EXPECT_FALSE(std::filesystem::exists(kept.string() + "-wal"));
+}
+
+TEST(TempFile, StaysOffTheDiskWhereTheSystemHasAMemoryFolder) {
+    if (access("/dev/shm", W_OK | X_OK) != 0) GTEST_SKIP() << "no memory-backed folder here";
+    TempFile f("furrow-test");
+    EXPECT_EQ(f.path().parent_path(), "/dev/shm");
 }
 
 TEST_F(PlayerTest, AGivenSavePathIsKeptAcrossScripts) {

@@ -38,6 +38,19 @@ TEST(ScriptBatch, EachScriptStartsFromTheProcessAsItWasBeforeTheFirst) {
                                                "after b.play", "before c.play", "after c.play"}));
 }
 
+TEST(ScriptBatch, TheChildTellsItsGameClockAlongWithItsMessage) {
+    const auto entries = ScriptBatch::Run({"a.play", "b.play"}, [](const std::string& script) -> PlayResult {
+        if (script == "a.play") return {0, "", 12.5};
+        return {1, "b.play:2: expected scene A, got scene B", 3.25};
+    });
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].result.gameSeconds, 12.5);
+    EXPECT_EQ(entries[0].result.message, "");
+    EXPECT_EQ(entries[1].result.gameSeconds, 3.25);
+    EXPECT_EQ(entries[1].result.message, "b.play:2: expected scene A, got scene B");
+    for (const auto& e : entries) EXPECT_LE(e.playSeconds, e.seconds) << "the play is part of the child's life";
+}
+
 TEST(ScriptBatch, AScriptWhoseGameCrashesFails) {
     const auto entries = ScriptBatch::Run({"crash.play"}, [](const std::string&) -> PlayResult {
         std::signal(SIGABRT, SIG_DFL);
