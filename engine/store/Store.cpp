@@ -293,8 +293,9 @@ Store::OpenResult Store::Open(std::string& reason)
     // damage to it cannot take older progress along.
     std::optional<std::string> journalMode;
     const char* sync = durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF";
-    if ((rc = QueryText(db, "PRAGMA journal_mode = WAL", journalMode)) != SQLITE_OK ||
-        (rc = sqlite3_exec(db, sync, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    // The sync level first: switching the journal already syncs at whatever level is set.
+    if ((rc = sqlite3_exec(db, sync, nullptr, nullptr, nullptr)) != SQLITE_OK ||
+        (rc = QueryText(db, "PRAGMA journal_mode = WAL", journalMode)) != SQLITE_OK) {
         return fail(rc);
     }
     if (fresh) {
