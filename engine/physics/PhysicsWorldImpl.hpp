@@ -10,9 +10,9 @@
 #include "engine/physics/ColliderRecord.hpp"
 #include "engine/physics/ContactTracker.hpp"
 #include "engine/physics/JointSet.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/PooledDispatcher.hpp"
 #include "engine/physics/PooledSolver.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/TriggerTracker.hpp"
 
 namespace furrow {

@@ -14,9 +14,8 @@ constexpr int kJoints = 128;
 PooledSolver::PooledSolver() {
     m_tmpSolverBodyPool.reserve(kBodies);
     m_tmpSolverContactConstraintPool.reserve(kContacts);
-    // Up to two friction directions per contact, and rolling friction as many again.
+    // Up to two friction directions per contact (the engine sets no rolling friction).
     m_tmpSolverContactFrictionConstraintPool.reserve(2 * kContacts);
-    m_tmpSolverContactRollingFrictionConstraintPool.reserve(kContacts);
     m_tmpSolverNonContactConstraintPool.reserve(kJointRows);
     m_orderTmpConstraintPool.reserve(kContacts);
     m_orderFrictionConstraintPool.reserve(2 * kContacts);
