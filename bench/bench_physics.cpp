@@ -2,7 +2,9 @@
 // alone against everything else the engine does per frame, and heap allocations per frame
 // (Bullet's included). Then the same scene with ten and a hundred times the triggers or bodies,
 // for the whole physics step's growth.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <chrono>
 #include <memory>
@@ -143,6 +145,50 @@ BENCHMARK(BM_Triggers)->Arg(6)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond)
 
 void BM_Bodies(benchmark::State& state) { StepCost(state, 6, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_Bodies)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// One wheel ray as the vehicle casts it, down from inside the chassis onto the ground, with each of
+// Bullet's ray-test variants: the sub-simplex cast, the GJK cast (what the vehicle uses: the
+// sub-simplex one is coarse on large boxes), either with the normal kept unflipped, and with the
+// chassis left out by collision groups instead of by the callback.
+enum RayVariant { kSubsimplex, kGjk, kGjkUnflipped, kGjkGroups };
+
+struct WheelRay final : btCollisionWorld::ClosestRayResultCallback {
+    WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* self, int variant)
+        : ClosestRayResultCallback(from, to), self_(variant == kGjkGroups ? nullptr : self) {
+        if (variant != kSubsimplex) m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        if (variant == kGjkUnflipped) m_flags |= btTriangleRaycastCallback::kF_KeepUnflippedNormal;
+        if (variant == kGjkGroups) m_collisionFilterMask = btBroadphaseProxy::StaticFilter;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != self_ && o->hasContactResponse() && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* self_;
+};
+
+void BM_WheelRay(benchmark::State& state) {
+    RegisterVehicleTypes(Registry::Global());
+    EngineConfig cfg;
+    Engine engine(cfg);
+    PhysicsWorld& world = *PhysicsWorld::Of(engine);
+    BuildScene(engine);
+    engine.RunFrames(60);
+    btDiscreteDynamicsWorld* bw = world.bulletWorld();
+    const btRigidBody* chassis = world.BulletBody(*engine.FindByPath("Car")->GetComponent<Rigidbody>());
+    const btVector3 at = chassis->getWorldTransform().getOrigin();
+    const int variant = static_cast<int>(state.range(0));
+    double hitY = 0;
+    for (auto _ : state) {
+        const btVector3 from = at + btVector3(0.8f, -0.2f, 1.5f);
+        const btVector3 to = from - btVector3(0, 1.5f, 0);
+        WheelRay cb(from, to, chassis, variant);
+        bw->rayTest(from, to, cb);
+        benchmark::DoNotOptimize(cb.m_hitPointWorld);
+        hitY = cb.hasHit() ? static_cast<double>(cb.m_hitPointWorld.y()) : -1;
+    }
+    state.counters["hit_y"] = hitY;
+}
+BENCHMARK(BM_WheelRay)->Arg(kSubsimplex)->Arg(kGjk)->Arg(kGjkUnflipped)->Arg(kGjkGroups)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

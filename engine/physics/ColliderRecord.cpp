@@ -75,9 +75,9 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Box size or sphere radius.
-Vector3 DimsOf(const Collider* c) {
-    if (c->shape() == ColliderShape::Box) return static_cast<const BoxCollider*>(c)->size;
+// Box size or sphere radius; a collider's shape is that of its class, taken once.
+Vector3 DimsOf(const Collider* c, ColliderShape kind) {
+    if (kind == ColliderShape::Box) return static_cast<const BoxCollider*>(c)->size;
     return Vector3(static_cast<const SphereCollider*>(c)->radius, 0, 0);
 }
 
@@ -90,7 +90,7 @@ void ColliderRecord::TakeStaticShape() {
     for (const Transform* x = c->transform(); x != nullptr; x = x->parent())
         links.push_back({x, x->localPosition, x->localRotation, x->localScale});
     linkCenter = c->center;
-    linkDims = DimsOf(c);
+    linkDims = DimsOf(c, kind);
     linkTree = Transform::TreeGeneration();
 }
 
@@ -113,7 +113,7 @@ bool ColliderRecord::StaticShapeStands() {
             !SameBits(l.t->localScale, l.s))
             return false;
     }
-    return c->shape() == kind && SameBits(c->center, linkCenter) && SameBits(DimsOf(c), linkDims);
+    return SameBits(c->center, linkCenter) && SameBits(DimsOf(c, kind), linkDims);
 }
 
 std::size_t ColliderRecord::ChainOf() const {

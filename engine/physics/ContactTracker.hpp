@@ -6,6 +6,7 @@
 #include "engine/core/Ref.hpp"
 
 class btCollisionDispatcher;
+class btPersistentManifold;
 
 namespace furrow {
 
@@ -14,7 +15,7 @@ class Engine;
 class Rigidbody;
 
 // New contacts: the touching pairs of Bullet's manifolds after each step, compared with the
-// previous step's, give OnCollisionEnter to both sides.
+// previous step's, give OnCollisionEnter to both sides, in the order of the pairs' ids.
 class ContactTracker {
 public:
     ContactTracker();
@@ -22,7 +23,7 @@ public:
     void Update(btCollisionDispatcher& dispatcher);
     // Calls OnCollisionEnter on both sides of each contact the last Update found new.
     void Deliver(Engine& engine);
-    void Clear() { contacts_.clear(); }
+    void Clear();
 
 private:
     struct Side {
@@ -36,13 +37,27 @@ private:
         Vector3 point;
         Vector3 normal;  // from b towards a
     };
+    // A touching pair by ids (a < b), stamped with the step that found it.
+    struct Slot {
+        std::uint64_t a = 0, b = 0;
+        std::uint64_t step = 0;
+    };
 
     static bool Less(const Pair& x, const Pair& y) {
         return x.a.id != y.a.id ? x.a.id < y.a.id : x.b.id < y.b.id;
     }
     static void Deliver(Engine& engine, const Side& self, const Side& other, Vector3 point, Vector3 normal);
+    static Pair Describe(const btPersistentManifold& pm, int point);
+    std::size_t SlotOf(const std::vector<Slot>& table, std::uint64_t a, std::uint64_t b, std::uint64_t step) const;
+    void Grow();
 
-    std::vector<Pair> contacts_, nextContacts_, newContacts_;
+    // Two hash tables by turns, this step's and the last one's: a pair is new when the last one
+    // lacks it. Slots of older steps count as free, so neither is ever cleared.
+    std::vector<Slot> tables_[2];
+    std::size_t mask_ = 0;
+    std::size_t live_ = 0;  // pairs in this step's table
+    std::uint64_t step_ = 2;
+    std::vector<Pair> newContacts_;
 };
 
 }  // namespace furrow

@@ -11,15 +11,17 @@
 #include "engine/physics/ContactTracker.hpp"
 #include "engine/physics/JointSet.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/PooledDispatcher.hpp"
+#include "engine/physics/PooledSolver.hpp"
 #include "engine/physics/TriggerTracker.hpp"
 
 namespace furrow {
 
 struct PhysicsWorld::Impl {
     std::unique_ptr<btDefaultCollisionConfiguration> config;
-    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<PooledDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<PooledSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
     std::vector<std::unique_ptr<BodyRecord>> bodies;
@@ -31,6 +33,7 @@ struct PhysicsWorld::Impl {
     bool topologyDirty = true;
     // Something a sleeping body may rest on moved or went: every body wakes at the end of the sync.
     bool wakeAll = false;
+    std::uint64_t chainTree = ~std::uint64_t{0};  // Transform::TreeGeneration() at the last owner check
 
     TriggerTracker triggers;
     ContactTracker contacts;

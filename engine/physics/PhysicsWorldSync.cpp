@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BulletMath.hpp"
+#include "engine/physics/BulletReserve.hpp"
 #include "engine/physics/PhysicsWorldImpl.hpp"
 #include "engine/physics/Pose.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -51,12 +52,16 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::Impl::MakeWorld(Vector3 gravity) {
     Teardown();
     config = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    dispatcher = std::make_unique<PooledDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
-    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver = std::make_unique<PooledSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       config.get());
     world->setGravity(ToBt(gravity));
+    // Each island goes to the solver as it is found rather than gathered into batches: the
+    // islands share no body, so the result is the same, and the batch lists never grow.
+    world->getSolverInfo().m_minimumSolverBatchSize = 1;
+    ReserveIslandLists(*world->getSimulationIslandManager(), 4096, 1024);
     // Actions run at the start of Bullet's step, before gravity and contacts are solved, so
     // a vehicle's suspension and gravity cancel within one step and a resting body reads
     // zero velocity afterwards.
@@ -75,10 +80,13 @@ void PhysicsWorld::Impl::MakeWorld(Vector3 gravity) {
 
 // Re-parenting or a changed trigger flag changes which body a collider belongs to.
 void PhysicsWorld::Impl::ResolveOwners() {
+    // Parents change only with the tree's generation; until then a chain is not walked again.
+    const bool sameTree = chainTree == Transform::TreeGeneration();
+    chainTree = Transform::TreeGeneration();
     for (auto& cr : colliders) {
         // A static collider whose chain still reads as it did kept its parents.
         cr->stands = cr->owner == nullptr && cr->resolved && cr->StaticShapeStands();
-        if (cr->stands && cr->c->isTrigger == cr->trigger) continue;
+        if ((cr->stands || (sameTree && cr->resolved)) && cr->c->isTrigger == cr->trigger) continue;
         const std::size_t h = cr->ChainOf();
         if (h != cr->chain || cr->c->isTrigger != cr->trigger) {
             cr->chain = h;
