@@ -593,7 +593,7 @@ ScriptRunner::Evaluation ScriptRunner::Evaluate(const Condition& c) {
             const auto n = static_cast<float>(recorder_.NoteCount(c.name + " " + c.text));
             if (c.kind == K::NoteCount) return Holds(c.number.Holds(n), ScriptText::Number(n));
             std::vector<std::string> seen;
-            for (const auto& [note, count] : recorder_.notes()) seen.push_back(note);
+            for (const auto& [note, count] : recorder_.notes()) seen.emplace_back(note);
             return Holds(n > 0, TimesText(seen, "notes"));
         }
         case K::Url: {
@@ -736,7 +736,7 @@ ScriptRunner::Evaluation ScriptRunner::Count(const Condition& c) const {
             break;
         case C::Note: {
             const std::string key = c.name + " " + c.text;
-            const auto before = mark_.notes.find(key);
+            const auto before = mark_.notes.find(std::string_view(key));
             n = recorder_.NoteCount(key) - (before == mark_.notes.end() ? 0 : before->second);
             break;
         }

@@ -26,10 +26,10 @@ void TraceRecorder::OnEvent(const TraceEvent& e) {
         key_.assign(e.subject);
         key_ += ' ';
         key_ += e.detail;
-        if (auto it = notes_.find(key_); it != notes_.end())
+        if (auto it = notes_.find(std::string_view(key_)); it != notes_.end())
             ++it->second;
         else
-            notes_.emplace(key_, 1);
+            notes_.emplace(std::string_view(key_), 1);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +27,7 @@ public:
     double lastClickVolume() const { return lastClickVolume_; }
     const std::vector<std::string>& toasts() const { return toasts_; }
     // Kit effect notes so far, by "category text".
-    using NoteCounts = std::map<std::string, std::uint64_t, std::less<>>;
+    using NoteCounts = std::pmr::map<std::pmr::string, std::uint64_t, std::less<>>;
     const NoteCounts& notes() const { return notes_; }
     std::uint64_t NoteCount(std::string_view categoryAndText) const;
 
@@ -36,7 +39,12 @@ private:
     std::uint64_t clicks_ = 0;
     double lastClickVolume_ = 0;
     std::vector<std::string> toasts_;
-    NoteCounts notes_;
+    // A note seen for the first time takes its entry from storage set aside at the start (the heap only
+    // once that is used up), so a new note in the middle of a drive costs no allocation.
+    static constexpr std::size_t kNoteStorage = 64 * 1024;
+    std::unique_ptr<std::byte[]> noteStorage_ = std::make_unique<std::byte[]>(kNoteStorage);
+    std::pmr::monotonic_buffer_resource noteArena_{noteStorage_.get(), kNoteStorage};
+    NoteCounts notes_{&noteArena_};
     std::string key_;  // reused, so counting a known note allocates nothing
 };
 

@@ -62,6 +62,8 @@ void InputState::Sample() {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     engineThread_ = std::this_thread::get_id();
+    // Room for a long session's log up front, so a line mid-game rarely moves the list.
+    log_.reserve(1024);
     previous_ = current_;
     current_ = this;
     static bool registered = false;
