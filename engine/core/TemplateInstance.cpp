@@ -120,7 +120,17 @@ SceneObject* InstanceScope::FindRoot(const InstanceScope* scope, std::string_vie
     return nullptr;
 }
 
-TemplateInstance::TemplateInstance(Reader read, std::string self) : read_(std::move(read)) {
+TemplateInstance::TemplateInstance(Reader read, std::string self)
+    : TemplateInstance(
+          SharedReader([read = std::move(read)](const std::string& name, std::shared_ptr<const json>& out) {
+              auto doc = std::make_shared<json>();
+              auto err = read(name, *doc);
+              if (!err) out = std::move(doc);
+              return err;
+          }),
+          std::move(self)) {}
+
+TemplateInstance::TemplateInstance(SharedReader read, std::string self) : read_(std::move(read)) {
     if (!self.empty()) including_.push_back(std::move(self));
 }
 
@@ -215,12 +225,12 @@ void TemplateInstance::ExpandNamed(json& entry, const std::string& name, const s
 }
 
 const json& TemplateInstance::Template(const std::string& name, const std::string& where) {
-    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
-    json t;
+    if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+    std::shared_ptr<const json> t;
     if (auto err = read_(name, t)) throw InstanceError{where, "template cannot be loaded: " + err->message};
-    if (!t.is_object() || !t.contains("object"))
+    if (!t->is_object() || !t->contains("object"))
         throw InstanceError{where, "template " + Quoted(name) + " expects {\"object\": {...}}"};
-    return templates_.emplace(name, std::move(t)).first->second;
+    return *templates_.emplace(name, std::move(t)).first->second;
 }
 
 std::vector<TemplateInstance::Mark> TemplateInstance::MarksOf(const json& object) {
