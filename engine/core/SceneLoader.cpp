@@ -1,7 +1,10 @@
 #include "engine/core/SceneLoader.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -379,27 +382,207 @@ template <class Label>
 std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label& label, std::string& text) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return LoadError{label() + ": file: cannot be read"};
-    // In chunks straight into the text: no stream copy, and anything that is not a regular file reads
-    // as what it yields.
+    // Straight into the text, no stream copy: as much as the file's size says, one byte more to see the
+    // end, then in chunks for a file that grew or is no regular file.
     constexpr std::size_t kChunk = 64 * 1024;
     std::error_code ec;
-    if (const auto size = std::filesystem::file_size(file, ec); !ec) text.reserve(static_cast<std::size_t>(size) + kChunk);
+    const auto size = std::filesystem::file_size(file, ec);
+    std::size_t want = ec ? kChunk : static_cast<std::size_t>(size) + 1;
     for (;;) {
         const std::size_t had = text.size();
-        text.resize(had + kChunk);
-        in.read(text.data() + had, static_cast<std::streamsize>(kChunk));
+        text.resize(had + want);
+        in.read(text.data() + had, static_cast<std::streamsize>(want));
         text.resize(had + static_cast<std::size_t>(in.gcount()));
         if (!in) break;
+        want = kChunk;
     }
     return std::nullopt;
 }
+
+// Reads the common shape of scene files straight into a document, twice as fast as the library: texts
+// of plain ASCII without escaped code points, nested at most kMaxDepth deep. Anything else, and every
+// error, is left to the library's parser, so documents and messages stay the library's own.
+class PlainJson {
+public:
+    explicit PlainJson(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    // False when the text is beyond this reader; out is then unspecified.
+    bool Read(json& out) {
+        if (!Value(out, 0)) return false;
+        Space();
+        return at_ == end_;
+    }
+
+private:
+    void Space() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    }
+    bool Take(char c) {
+        if (at_ == end_ || *at_ != c) return false;
+        ++at_;
+        return true;
+    }
+    bool Word(std::string_view w) {
+        if (static_cast<std::size_t>(end_ - at_) < w.size() || std::string_view(at_, w.size()) != w) return false;
+        at_ += w.size();
+        return true;
+    }
+
+    // depth: the lists and objects around the value, as the library counts them.
+    bool Value(json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        Space();
+        if (at_ == end_) return false;
+        switch (*at_) {
+            case '{': {
+                ++at_;
+                out = json(json::value_t::object);
+                auto& members = out.get_ref<json::object_t&>();
+                Space();
+                if (Take('}')) return true;
+                if (depth + 1 > kMaxDepth) return false;
+                std::string key;
+                for (;;) {
+                    Space();
+                    key.clear();
+                    if (!String(key)) return false;
+                    Space();
+                    if (!Take(':')) return false;
+                    if (!Value(members[key], depth + 1)) return false;
+                    Space();
+                    if (Take(',')) continue;
+                    return Take('}');
+                }
+            }
+            case '[': {
+                ++at_;
+                out = json(json::value_t::array);
+                auto& items = out.get_ref<json::array_t&>();
+                Space();
+                if (Take(']')) return true;
+                for (;;) {
+                    if (!Value(items.emplace_back(), depth + 1)) return false;
+                    Space();
+                    if (Take(',')) continue;
+                    return Take(']');
+                }
+            }
+            case '"': {
+                std::string s;
+                if (!String(s)) return false;
+                out = json(std::move(s));
+                return true;
+            }
+            case 't':
+                out = json(true);
+                return Word("true");
+            case 'f':
+                out = json(false);
+                return Word("false");
+            case 'n':
+                out = json(nullptr);
+                return Word("null");
+            default:
+                return Number(out);
+        }
+    }
+
+    bool String(std::string& out) {
+        if (!Take('"')) return false;
+        for (;;) {
+            const char* run = at_;
+            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
+                   static_cast<unsigned char>(*at_) < 0x80)
+                ++at_;
+            out.append(run, at_);
+            if (at_ == end_) return false;
+            if (*at_ == '"') {
+                ++at_;
+                return true;
+            }
+            if (*at_ != '\\') return false;  // a control character or a byte beyond ASCII
+            if (++at_ == end_) return false;
+            switch (*at_++) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                default: return false;  // an escaped code point, or no escape at all
+            }
+        }
+    }
+
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    bool Number(json& out) {
+        const char* start = at_;
+        const bool negative = Take('-');
+        if (at_ == end_ || !Digit(*at_)) return false;
+        if (*at_ == '0') {
+            ++at_;
+        } else {
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        bool integral = true;
+        if (at_ != end_ && *at_ == '.') {
+            integral = false;
+            ++at_;
+            if (at_ == end_ || !Digit(*at_)) return false;
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
+            integral = false;
+            ++at_;
+            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
+            if (at_ == end_ || !Digit(*at_)) return false;
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        // The library converts with the C functions, the locale's decimal point in place of '.'.
+        char buffer[64];
+        const auto length = static_cast<std::size_t>(at_ - start);
+        if (length >= sizeof buffer) return false;
+        const char point = *std::localeconv()->decimal_point;
+        for (std::size_t i = 0; i < length; ++i) buffer[i] = start[i] == '.' ? point : start[i];
+        buffer[length] = '\0';
+        char* stop = nullptr;
+        if (integral) {
+            errno = 0;
+            if (negative) {
+                const long long v = std::strtoll(buffer, &stop, 10);
+                if (errno == 0 && stop == buffer + length) {
+                    out = json(static_cast<json::number_integer_t>(v));
+                    return true;
+                }
+            } else {
+                const unsigned long long v = std::strtoull(buffer, &stop, 10);
+                if (errno == 0 && stop == buffer + length) {
+                    out = json(static_cast<json::number_unsigned_t>(v));
+                    return true;
+                }
+            }
+        }
+        const double d = std::strtod(buffer, &stop);
+        if (stop != buffer + length || !std::isfinite(d)) return false;
+        out = json(d);
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+};
 
 template <class Label>
 std::optional<LoadError> ParseJson(const std::string& text, const Label& label, json& out) {
     try {
         json parsed;
-        DepthLimitedDom dom(parsed);
-        json::sax_parse(text, &dom);
+        if (!PlainJson(text).Read(parsed)) {
+            DepthLimitedDom dom(parsed);
+            json::sax_parse(text, &dom);
+        }
         out = std::move(parsed);
     } catch (const json::parse_error& e) {
         // Name the line, which a person can find; the byte offset is hard to use.

@@ -111,6 +111,14 @@ void Set(json& root, const json& changes, const std::string& where, const std::s
     }
 }
 
+// Nothing to expand in or under it: no entry name needs to be made for it.
+bool Untouched(const json& object) {
+    if (!object.is_object()) return true;
+    if (object.contains("instance")) return false;
+    const auto children = object.find("children");
+    return children == object.end() || !children->is_array();
+}
+
 }  // namespace
 
 SceneObject* InstanceScope::FindRoot(const InstanceScope* scope, std::string_view name) {
@@ -136,8 +144,9 @@ TemplateInstance::TemplateInstance(SharedReader read, std::string self) : read_(
 
 void TemplateInstance::ExpandList(json& objects, const std::string& where) {
     if (!objects.is_array()) return;  // the loader names the bad shape
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        ExpandObject(objects[i], where + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!Untouched(objects[i])) ExpandObject(objects[i], where + "[" + std::to_string(i) + "]");
+    }
 }
 
 void TemplateInstance::ExpandObject(json& object, const std::string& where) {
@@ -150,8 +159,9 @@ void TemplateInstance::ExpandObject(json& object, const std::string& where) {
     const std::string here =
         where + " " + (object.contains("name") ? object["name"].dump() : std::string("?"));
     json& children = object["children"];
-    for (std::size_t i = 0; i < children.size(); ++i)
-        ExpandObject(children[i], here + " children[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!Untouched(children[i])) ExpandObject(children[i], here + " children[" + std::to_string(i) + "]");
+    }
 }
 
 void TemplateInstance::Expand(json& entry, const std::string& where) {
