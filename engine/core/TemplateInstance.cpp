@@ -19,12 +19,19 @@ bool Listed(const std::vector<std::string>& keys, const std::string& key) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// The text at key, if it is one; compared in place, as paths are resolved for every override.
+const std::string* TextAt(const json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+}
+
 json* ChildNamed(json& parent, std::string_view name) {
-    if (!parent.contains("children") || !parent["children"].is_array()) return nullptr;
-    for (json& ch : parent["children"]) {
-        if (ch.is_object() && ch.contains("name") && ch["name"].is_string() &&
-            ch["name"].get<std::string>() == name)
-            return &ch;
+    const auto children = parent.find("children");
+    if (children == parent.end() || !children->is_array()) return nullptr;
+    for (json& ch : *children) {
+        const std::string* n = TextAt(ch, "name");
+        if (n != nullptr && *n == name) return &ch;
     }
     return nullptr;
 }
@@ -54,7 +61,8 @@ json* ComponentOf(json& object, const std::string& key) {
     }
     if (!object.contains("components") || !object["components"].is_array()) return nullptr;
     for (json& c : object["components"]) {
-        if (c.is_object() && c.contains("type") && c["type"] == type && index-- == 0) return &c;
+        const std::string* t = TextAt(c, "type");
+        if (t != nullptr && *t == type && index-- == 0) return &c;
     }
     return nullptr;
 }
