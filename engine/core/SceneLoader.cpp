@@ -283,8 +283,13 @@ std::unique_ptr<SceneObject> BuildObject(const json& j, Where& where, Builder& b
 }
 
 // Second pass: every object exists, so references resolve regardless of file order.
-void LoadFields(std::vector<PendingFields>& pending, Context& ctx) {
+// done(n) hears that the entries of the roots before n are read no more (pending is in file order).
+template <class Done>
+void LoadFields(std::vector<PendingFields>& pending, Context& ctx, const Done& done) {
     for (auto& p : pending) {
+        const Where* root = p.object;
+        while (root->parent != nullptr) root = root->parent;
+        done(root->index);
         ctx.scope = p.scope;
         const TypeInfo* type = p.component->typeInfo();
         for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
@@ -669,7 +674,12 @@ std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::pa
             scene->AddRoot(BuildObject(objs[i], at, builder, nullptr));
         }
         Context ctx(engine, *scene);
-        LoadFields(pending, ctx);
+        // A root's part of the document goes once its fields are read, while it is still in the cache
+        // (freeing it all at the end was half the load of a large scene).
+        std::size_t kept = 0;
+        LoadFields(pending, ctx, [objects, &kept](std::size_t root) {
+            for (; kept < root; ++kept) (*objects)[kept] = nullptr;
+        });
     } catch (const EntryError& e) {
         return LoadError{label() + ": " + e.entry + ": " + e.message};
     } catch (const InstanceError& e) {
@@ -747,7 +757,7 @@ std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::fi
         at.indexed = false;
         scene->AddRoot(BuildObject(j["object"], at, builder, nullptr));
         Context ctx(engine, *scene);
-        LoadFields(pending, ctx);
+        LoadFields(pending, ctx, [](std::size_t) {});
     } catch (const EntryError& e) {
         return LoadError{label + ": " + e.entry + ": " + e.message};
     } catch (const InstanceError& e) {
