@@ -126,19 +126,47 @@ public:
     }
 
 private:
-    // By name, built on first use: a search of the roots per reference made large scenes quadratic.
+    // By name, built on first use: a search of the roots per reference made large scenes quadratic. One
+    // flat table of hashes and roots, probed in place: a node per name cost cache misses per reference.
+    struct RootSlot {
+        std::size_t hash = 0;
+        SceneObject* root = nullptr;
+    };
+
     SceneObject* FindRoot(std::string_view name) {
-        if (rootsByName_.empty()) {
-            rootsByName_.reserve(scene_.roots().size());
-            for (const auto& r : scene_.roots()) rootsByName_.emplace(r->name, r.get());  // the first of a name wins
+        if (!rootsBuilt_) BuildRoots();
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        for (std::size_t i = hash & rootMask_;; i = (i + 1) & rootMask_) {
+            const RootSlot& s = rootSlots_[i];
+            if (s.root == nullptr) return nullptr;
+            if (s.hash == hash && s.root->name == name) return s.root;
         }
-        const auto it = rootsByName_.find(name);
-        return it == rootsByName_.end() ? nullptr : it->second;
+    }
+
+    void BuildRoots() {
+        rootsBuilt_ = true;
+        std::size_t size = 16;
+        while (size < 2 * scene_.roots().size()) size *= 2;
+        rootSlots_.assign(size, RootSlot{});
+        rootMask_ = size - 1;
+        for (const auto& r : scene_.roots()) {
+            const std::size_t hash = std::hash<std::string_view>{}(r->name);
+            for (std::size_t i = hash & rootMask_;; i = (i + 1) & rootMask_) {
+                RootSlot& s = rootSlots_[i];
+                if (s.root == nullptr) {
+                    s = RootSlot{hash, r.get()};
+                    break;
+                }
+                if (s.hash == hash && s.root->name == r->name) break;  // the first of a name wins
+            }
+        }
     }
 
     Engine& engine_;
     Scene& scene_;
-    std::unordered_map<std::string_view, SceneObject*> rootsByName_;
+    bool rootsBuilt_ = false;
+    std::vector<RootSlot> rootSlots_;
+    std::size_t rootMask_ = 0;
 };
 
 Vector3 VecFrom(const json& j, const Where& where, const char* what) {
