@@ -1,13 +1,16 @@
 // Frame cost of the engine core: a scene of 300 components with OnFrame; scene load and unload
-// of many roots that reference each other.
+// of many roots that reference each other; the load of real level scenes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Core.hpp"
+#include "player/PlaySession.hpp"
+#include "player/PlayerOptions.hpp"
 
 // The allocation counter lives with the engine tests; the benchmark builds it in rather than keep a copy.
 #include "bench/AllocationCounter.hpp"
@@ -97,6 +100,34 @@ void BM_LoadUnloadLinkedRoots(benchmark::State& state) {
     state.counters["unload_ms"] = unloadMs / n;
 }
 BENCHMARK(BM_LoadUnloadLinkedRoots)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// A level scene opened as a script opens it: the game's types, the player's engine and systems. Each
+// round leaves for an empty scene, untimed, so every load starts from the same state.
+void BM_LoadLevelScene(benchmark::State& state, const std::string& scene) {
+    const auto dir = std::filesystem::temp_directory_path() / "furrow-bench-levels";
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "Empty.json") << R"({"objects": []})";
+    PlayerOptions options;
+    options.extraAssetDirs = {dir};
+    std::ostringstream sink;
+    PlaySession session(options, sink);
+    Engine& engine = session.engine();
+    double loadMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (auto err = engine.LoadSceneNow(scene)) {
+            state.SkipWithError(err->message.c_str());
+            return;
+        }
+        loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        engine.LoadSceneNow("Empty");
+        state.ResumeTiming();
+    }
+    state.counters["load_ms"] = loadMs / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+BENCHMARK_CAPTURE(BM_LoadLevelScene, 5Level1Cultivate, std::string("5Level1Cultivate"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadLevelScene, 12Level8Harvester, std::string("12Level8Harvester"))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace furrow

@@ -33,7 +33,7 @@ std::optional<LoadError> Engine::ReadScene(std::string_view name, int buildIndex
     const std::string file = "scenes/" + std::string(name) + ".json";
     const auto path = FindAssetFile(file);
     if (path.empty()) return LoadError{file + ": scene: no scene named \"" + std::string(name) + "\""};
-    if (auto err = SceneLoader::LoadScene(*this, path, FileLabel(path), out)) return err;
+    if (auto err = SceneLoader::LoadScene(*this, path, out)) return err;
     out->name = std::string(name);
     out->buildIndex = buildIndex >= 0 ? buildIndex : BuildIndexOf(name);
     out->path = path.string();

@@ -121,7 +121,7 @@ struct FieldTraits<std::string> {
     static FieldShape Shape() { return {FieldKind::String}; }
     static void Load(std::string& v, const nlohmann::json& j, LoadContext&) {
         if (!j.is_string()) throw FieldError("expects a text, got " + detail::Shown(j));
-        v = j.get<std::string>();
+        v = j.get_ref<const std::string&>();
     }
     static void Copy(std::string& d, const std::string& s, const RemapFn&) { d = s; }
     static void Refs(const std::string&, std::vector<Object*>&) {}
@@ -180,7 +180,7 @@ struct FieldTraits<Ref<T>> {
             return;
         }
         if (!j.is_string()) throw FieldError("expects a reference text or null, got " + detail::Shown(j));
-        const std::string text = j.get<std::string>();
+        const std::string& text = j.get_ref<const std::string&>();
         if constexpr (std::is_base_of_v<Asset, T>) {
             v = static_cast<T*>(ctx.ResolveAsset(typeid(T), text));
         } else {

@@ -1,10 +1,15 @@
 #include "engine/core/SceneLoader.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <deque>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/SceneObject.hpp"
@@ -42,12 +47,41 @@ struct EntryError {
     std::string message;
 };
 
+// Where an object is in the file, put into words only for a message: a load of many objects made and
+// dropped several texts per object. Points into the document, which outlives the load.
+struct Where {
+    const Where* parent = nullptr;  // the object whose child this is; none for a root
+    const char* list = "objects";   // a root's list, "object" for a template's single root
+    bool indexed = true;
+    std::size_t index = 0;
+    const std::string* templateName = nullptr;  // the instance it was made from
+    const std::string* name = nullptr;
+
+    // The entry before its name is known: objects[2], ... children[0].
+    std::string Entry() const {
+        if (parent != nullptr) return parent->Object() + " children[" + std::to_string(index) + "]";
+        return indexed ? std::string(list) + "[" + std::to_string(index) + "]" : std::string(list);
+    }
+    std::string Object() const {
+        return Entry() + (templateName != nullptr ? " instance \"" + *templateName + "\"" : std::string()) + " \"" +
+               *name + "\"";
+    }
+    std::string Component(std::size_t i) const { return Object() + " components[" + std::to_string(i) + "]"; }
+};
+
 struct PendingFields {
     Component* component;
     const json* entry;
-    std::string where;
+    const Where* object;
+    std::size_t index;  // among the object's components
+    const std::string* typeName;
     const InstanceScope* scope;
+
+    std::string where() const { return object->Component(index) + " " + *typeName; }
 };
+
+// Every Where of one load, at stable addresses.
+using WhereList = std::deque<Where>;
 
 class Context : public LoadContext {
 public:
@@ -57,30 +91,31 @@ public:
 
     Object* ResolvePath(const std::string& text) override {
         static constexpr std::string_view kTemplate = "template:";
-        if (text.rfind(kTemplate, 0) == 0) {
-            const std::string name = text.substr(kTemplate.size());
+        const std::string_view view(text);
+        if (view.starts_with(kTemplate)) {
+            const std::string name(view.substr(kTemplate.size()));
             std::optional<LoadError> err;
             SceneObject* t = engine_.Template(name, &err);
             if (t == nullptr) throw FieldError("template \"" + name + "\" cannot be loaded" + (err ? ": " + err->message : ""));
             return t;
         }
-        std::string path = text;
-        std::string type;
-        if (const auto colon = text.rfind(':'); colon != std::string::npos) {
-            path = text.substr(0, colon);
-            type = text.substr(colon + 1);
+        std::string_view path = view;
+        std::string_view type;
+        if (const auto colon = view.rfind(':'); colon != std::string_view::npos) {
+            path = view.substr(0, colon);
+            type = view.substr(colon + 1);
         }
         const auto slash = path.find('/');
-        const std::string rootName = path.substr(0, slash);
+        const std::string_view rootName = path.substr(0, slash);
         SceneObject* go = InstanceScope::FindRoot(scope, rootName);
         if (go == nullptr) go = FindRoot(rootName);
-        if (go != nullptr && slash != std::string::npos) go = go->FindChild(path.substr(slash + 1));
-        if (go == nullptr) throw FieldError("no object \"" + path + "\"");
+        if (go != nullptr && slash != std::string_view::npos) go = go->FindChild(path.substr(slash + 1));
+        if (go == nullptr) throw FieldError("no object \"" + std::string(path) + "\"");
         if (type.empty()) return go;
         const TypeInfo* info = Registry::Global().Find(type);
-        if (info == nullptr) throw FieldError("unknown type \"" + type + "\" in reference \"" + text + "\"");
+        if (info == nullptr) throw FieldError("unknown type \"" + std::string(type) + "\" in reference \"" + text + "\"");
         Component* c = go->GetComponent(*info);
-        if (c == nullptr) throw FieldError("object \"" + path + "\" has no " + type);
+        if (c == nullptr) throw FieldError("object \"" + std::string(path) + "\" has no " + std::string(type));
         return c;
     }
 
@@ -91,131 +126,497 @@ public:
     }
 
 private:
-    // By name, built on first use: a search of the roots per reference made large scenes quadratic.
-    SceneObject* FindRoot(const std::string& name) {
-        if (rootsByName_.empty()) {
-            rootsByName_.reserve(scene_.roots().size());
-            for (const auto& r : scene_.roots()) rootsByName_.emplace(r->name, r.get());  // the first of a name wins
+    // By name, built on first use: a search of the roots per reference made large scenes quadratic. One
+    // flat table of hashes and roots, probed in place: a node per name cost cache misses per reference.
+    struct RootSlot {
+        std::size_t hash = 0;
+        SceneObject* root = nullptr;
+    };
+
+    SceneObject* FindRoot(std::string_view name) {
+        if (!rootsBuilt_) BuildRoots();
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        for (std::size_t i = hash & rootMask_;; i = (i + 1) & rootMask_) {
+            const RootSlot& s = rootSlots_[i];
+            if (s.root == nullptr) return nullptr;
+            if (s.hash == hash && s.root->name == name) return s.root;
         }
-        const auto it = rootsByName_.find(name);
-        return it == rootsByName_.end() ? nullptr : it->second;
+    }
+
+    void BuildRoots() {
+        rootsBuilt_ = true;
+        std::size_t size = 16;
+        while (size < 2 * scene_.roots().size()) size *= 2;
+        rootSlots_.assign(size, RootSlot{});
+        rootMask_ = size - 1;
+        for (const auto& r : scene_.roots()) {
+            const std::size_t hash = std::hash<std::string_view>{}(r->name);
+            for (std::size_t i = hash & rootMask_;; i = (i + 1) & rootMask_) {
+                RootSlot& s = rootSlots_[i];
+                if (s.root == nullptr) {
+                    s = RootSlot{hash, r.get()};
+                    break;
+                }
+                if (s.hash == hash && s.root->name == r->name) break;  // the first of a name wins
+            }
+        }
     }
 
     Engine& engine_;
     Scene& scene_;
-    std::unordered_map<std::string_view, SceneObject*> rootsByName_;
+    bool rootsBuilt_ = false;
+    std::vector<RootSlot> rootSlots_;
+    std::size_t rootMask_ = 0;
 };
 
-Vector3 VecFrom(const json& j, const std::string& where, const char* what) {
+Vector3 VecFrom(const json& j, const Where& where, const char* what) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-        throw EntryError{where, std::string(what) + " expects [x, y, z], got " + detail::Shown(j)};
+        throw EntryError{where.Object(), std::string(what) + " expects [x, y, z], got " + detail::Shown(j)};
     try {
         return {detail::NumberFrom<float>(j[0], "a number"), detail::NumberFrom<float>(j[1], "a number"),
                 detail::NumberFrom<float>(j[2], "a number")};
     } catch (const FieldError& e) {
-        throw EntryError{where, std::string(what) + " " + e.what()};
+        throw EntryError{where.Object(), std::string(what) + " " + e.what()};
     }
 }
 
+// The keys an object may have, found in one pass over its entries.
+struct ObjectKeys {
+    const json* name = nullptr;
+    const json* id = nullptr;
+    const json* tag = nullptr;
+    const json* active = nullptr;
+    const json* position = nullptr;
+    const json* rotation = nullptr;
+    const json* scale = nullptr;
+    const json* components = nullptr;
+    const json* children = nullptr;
+    const json* instance = nullptr;
+
+    // Null for a key objects do not have.
+    const json** Slot(std::string_view k) {
+        switch (k.size()) {
+            case 2: return k == "id" ? &id : nullptr;
+            case 3: return k == "tag" ? &tag : nullptr;
+            case 4: return k == "name" ? &name : nullptr;
+            case 5: return k == "scale" ? &scale : nullptr;
+            case 6: return k == "active" ? &active : nullptr;
+            case 8:
+                if (k == "position") return &position;
+                if (k == "rotation") return &rotation;
+                if (k == "children") return &children;
+                if (k == "instance") return &instance;
+                return nullptr;
+            case 10: return k == "components" ? &components : nullptr;
+            default: return nullptr;
+        }
+    }
+};
+
+const std::string& NoText() {
+    static const std::string empty;
+    return empty;
+}
+
+// The text at key of an instance mark, as TemplateInstance::MarksOf reads it.
+const std::string& MarkText(const json& mark, const char* key) {
+    if (!mark.is_object()) return NoText();
+    const auto it = mark.find(key);
+    return it != mark.end() && it->is_string() ? it->get_ref<const std::string&>() : NoText();
+}
+
+struct Builder {
+    std::vector<PendingFields>& pending;
+    TemplateInstance& instances;
+    WhereList& wheres;
+};
+
 // First pass: objects and components, no field values yet.
-std::unique_ptr<SceneObject> BuildObject(const json& j, const std::string& where, std::vector<PendingFields>& pending,
-                                         TemplateInstance& instances, const InstanceScope* scope) {
-    if (!j.is_object()) throw EntryError{where, "an object must be a JSON object"};
-    static const std::vector<std::string> known = {"name", "id", "tag", "active", "position", "rotation",
-                                                   "scale", "components", "children", "instance"};
-    for (const auto& [k, v] : j.items()) {
-        if (std::find(known.begin(), known.end(), k) == known.end())
-            throw EntryError{where, "unknown key \"" + k + "\""};
+std::unique_ptr<SceneObject> BuildObject(const json& j, Where& where, Builder& b, const InstanceScope* scope) {
+    if (!j.is_object()) throw EntryError{where.Entry(), "an object must be a JSON object"};
+    ObjectKeys keys;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const json** slot = keys.Slot(it.key());
+        if (slot == nullptr) throw EntryError{where.Entry(), "unknown key \"" + it.key() + "\""};
+        *slot = &it.value();
     }
-    if (!j.contains("name") || !j["name"].is_string()) throw EntryError{where, "an object needs a \"name\" text"};
-    auto go = std::make_unique<SceneObject>(j["name"].get<std::string>());
+    if (keys.name == nullptr || !keys.name->is_string())
+        throw EntryError{where.Entry(), "an object needs a \"name\" text"};
+    where.name = &keys.name->get_ref<const std::string&>();
+    auto go = std::make_unique<SceneObject>(*where.name);
     SceneLoader::SetDormant(go.get(), true);
-    const auto marks = TemplateInstance::MarksOf(j);
-    for (auto m = marks.rbegin(); m != marks.rend(); ++m) scope = instances.NewScope(m->rootName, go.get(), scope);
-    const std::string here =
-        where + (marks.empty() ? "" : " instance \"" + marks.front().templateName + "\"") + " \"" + go->name + "\"";
-    if (j.contains("id")) {
-        if (!j["id"].is_string()) throw EntryError{here, "\"id\" expects a text"};
-        go->stableId = j["id"].get<std::string>();
+    if (keys.instance != nullptr && keys.instance->is_array()) {
+        const json& marks = *keys.instance;
+        // Innermost scope first: the outermost template's root name wins a clash.
+        for (auto m = marks.rbegin(); m != marks.rend(); ++m)
+            scope = b.instances.NewScope(MarkText(*m, "root"), go.get(), scope);
+        if (!marks.empty()) where.templateName = &MarkText(marks.front(), "template");
     }
-    if (j.contains("tag")) {
-        if (!j["tag"].is_string()) throw EntryError{here, "\"tag\" expects a text"};
-        go->tag = j["tag"].get<std::string>();
+    if (keys.id != nullptr) {
+        if (!keys.id->is_string()) throw EntryError{where.Object(), "\"id\" expects a text"};
+        go->stableId = keys.id->get_ref<const std::string&>();
     }
-    if (j.contains("active")) {
-        if (!j["active"].is_boolean()) throw EntryError{here, "\"active\" expects true or false"};
-        SceneLoader::SetActiveSelfRaw(go.get(), j["active"].get<bool>());
+    if (keys.tag != nullptr) {
+        if (!keys.tag->is_string()) throw EntryError{where.Object(), "\"tag\" expects a text"};
+        go->tag = keys.tag->get_ref<const std::string&>();
+    }
+    if (keys.active != nullptr) {
+        if (!keys.active->is_boolean()) throw EntryError{where.Object(), "\"active\" expects true or false"};
+        SceneLoader::SetActiveSelfRaw(go.get(), keys.active->get<bool>());
     }
     Transform* t = go->transform();
-    if (j.contains("position")) t->localPosition = VecFrom(j["position"], here, "\"position\"");
-    if (j.contains("rotation")) t->localRotation = Quaternion::Euler(VecFrom(j["rotation"], here, "\"rotation\""));
-    if (j.contains("scale")) t->localScale = VecFrom(j["scale"], here, "\"scale\"");
+    if (keys.position != nullptr) t->localPosition = VecFrom(*keys.position, where, "\"position\"");
+    if (keys.rotation != nullptr) t->localRotation = Quaternion::Euler(VecFrom(*keys.rotation, where, "\"rotation\""));
+    if (keys.scale != nullptr) t->localScale = VecFrom(*keys.scale, where, "\"scale\"");
 
-    if (j.contains("components")) {
-        const json& comps = j["components"];
-        if (!comps.is_array()) throw EntryError{here, "\"components\" expects a list"};
+    if (keys.components != nullptr) {
+        const json& comps = *keys.components;
+        if (!comps.is_array()) throw EntryError{where.Object(), "\"components\" expects a list"};
         for (std::size_t i = 0; i < comps.size(); ++i) {
             const json& c = comps[i];
-            const std::string cw = here + " components[" + std::to_string(i) + "]";
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                throw EntryError{cw, "a component needs a \"type\" text"};
-            const std::string typeName = c["type"].get<std::string>();
+            const json* typeEntry = nullptr;
+            if (c.is_object()) {
+                const auto it = c.find("type");
+                if (it != c.end() && it->is_string()) typeEntry = &*it;
+            }
+            if (typeEntry == nullptr) throw EntryError{where.Component(i), "a component needs a \"type\" text"};
+            const std::string& typeName = typeEntry->get_ref<const std::string&>();
             const TypeInfo* type = Registry::Global().Find(typeName);
-            if (type == nullptr) throw EntryError{cw, "unknown type \"" + typeName + "\""};
-            if (typeName == "Transform") throw EntryError{cw, "the transform is implicit; use position, rotation, scale"};
-            if (!type->create) throw EntryError{cw, "type \"" + typeName + "\" cannot be created"};
+            if (type == nullptr) throw EntryError{where.Component(i), "unknown type \"" + typeName + "\""};
+            if (typeName == "Transform")
+                throw EntryError{where.Component(i), "the transform is implicit; use position, rotation, scale"};
+            if (!type->create) throw EntryError{where.Component(i), "type \"" + typeName + "\" cannot be created"};
             std::unique_ptr<Component> comp = type->create();
             Component* raw = comp.get();
             SceneLoader::AttachRaw(go.get(), std::move(comp), type);
-            if (c.contains("enabled")) {
-                if (!c["enabled"].is_boolean()) throw EntryError{cw + " " + typeName, "\"enabled\" expects true or false"};
-                SceneLoader::SetEnabledRaw(raw, c["enabled"].get<bool>());
+            PendingFields p{raw, &c, &where, i, &typeName, scope};
+            if (const auto it = c.find("enabled"); it != c.end()) {
+                if (!it->is_boolean()) throw EntryError{p.where(), "\"enabled\" expects true or false"};
+                SceneLoader::SetEnabledRaw(raw, it->get<bool>());
             }
-            pending.push_back(PendingFields{raw, &c, cw + " " + typeName, scope});
+            b.pending.push_back(p);
         }
     }
-    if (j.contains("children")) {
-        const json& ch = j["children"];
-        if (!ch.is_array()) throw EntryError{here, "\"children\" expects a list"};
+    if (keys.children != nullptr) {
+        const json& ch = *keys.children;
+        if (!ch.is_array()) throw EntryError{where.Object(), "\"children\" expects a list"};
         for (std::size_t i = 0; i < ch.size(); ++i) {
-            auto child = BuildObject(ch[i], here + " children[" + std::to_string(i) + "]", pending, instances, scope);
-            SceneLoader::AddChildRaw(go.get(), std::move(child));
+            Where& at = b.wheres.emplace_back();
+            at.parent = &where;
+            at.index = i;
+            SceneLoader::AddChildRaw(go.get(), BuildObject(ch[i], at, b, scope));
         }
     }
     return go;
 }
 
 // Second pass: every object exists, so references resolve regardless of file order.
-void LoadFields(std::vector<PendingFields>& pending, Context& ctx) {
+// done(n) hears that the entries of the roots before n are read no more (pending is in file order).
+template <class Done>
+void LoadFields(std::vector<PendingFields>& pending, Context& ctx, const Done& done) {
     for (auto& p : pending) {
+        const Where* root = p.object;
+        while (root->parent != nullptr) root = root->parent;
+        done(root->index);
         ctx.scope = p.scope;
         const TypeInfo* type = p.component->typeInfo();
-        for (const auto& [key, value] : p.entry->items()) {
+        for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
+            const std::string& key = it.key();
             if (key == "type" || key == "enabled") continue;
             const FieldInfo* f = type->FindField(key);
-            if (f == nullptr) throw EntryError{p.where, "unknown field \"" + key + "\""};
+            if (f == nullptr) throw EntryError{p.where(), "unknown field \"" + key + "\""};
             try {
-                f->load(*p.component, value, ctx);
+                f->load(*p.component, it.value(), ctx);
             } catch (const FieldError& e) {
-                throw EntryError{p.where + "." + key, e.what()};
+                throw EntryError{p.where() + "." + key, e.what()};
             } catch (const nlohmann::json::exception& e) {
-                throw EntryError{p.where + "." + key, Excerpt(e.what())};
+                throw EntryError{p.where() + "." + key, Excerpt(e.what())};
             }
         }
     }
 }
 
-std::optional<LoadError> ReadJson(const std::filesystem::path& file, const std::string& label, json& out) {
+// Builds the document as the library's own parser does, refusing nesting past the limit at the event
+// that first goes deeper (the library's callback parser searched the whole parent list at the end of
+// every object, which made a long list of objects quadratic).
+class DepthLimitedDom {
+public:
+    explicit DepthLimitedDom(json& root) : root_(root) {}
+
+    bool null() { return Value(nullptr); }
+    bool boolean(bool v) { return Value(v); }
+    bool number_integer(json::number_integer_t v) { return Value(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return Value(v); }
+    bool number_float(json::number_float_t v, const json::string_t& /*text*/) { return Value(v); }
+    bool string(json::string_t& v) { return Value(std::move(v)); }
+    bool binary(json::binary_t& v) { return Value(std::move(v)); }
+    bool start_object(std::size_t /*size*/) {
+        Limit();
+        stack_.push_back(Place(json::value_t::object));
+        return true;
+    }
+    bool key(json::string_t& k) {
+        Limit();
+        element_ = &stack_.back()->get_ref<json::object_t&>()[std::move(k)];
+        return true;
+    }
+    bool end_object() {
+        stack_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t /*size*/) {
+        Limit();
+        stack_.push_back(Place(json::value_t::array));
+        return true;
+    }
+    bool end_array() {
+        stack_.pop_back();
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t /*at*/, const std::string& /*token*/, const Exception& e) {
+        throw e;
+    }
+
+private:
+    void Limit() const {
+        if (stack_.size() > static_cast<std::size_t>(kMaxDepth)) throw TooDeep{};
+    }
+    template <class V>
+    bool Value(V&& v) {
+        Limit();
+        Place(std::forward<V>(v));
+        return true;
+    }
+    template <class V>
+    json* Place(V&& v) {
+        if (stack_.empty()) {
+            root_ = json(std::forward<V>(v));
+            return &root_;
+        }
+        json& top = *stack_.back();
+        if (top.is_array()) {
+            auto& list = top.get_ref<json::array_t&>();
+            list.emplace_back(std::forward<V>(v));
+            return &list.back();
+        }
+        *element_ = json(std::forward<V>(v));
+        return element_;
+    }
+
+    json& root_;
+    std::vector<json*> stack_;
+    json* element_ = nullptr;
+};
+
+// Messages name the file by a label that takes a look at the working directory to make; it is made
+// only for a message.
+template <class Label>
+std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label& label, std::string& text) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return LoadError{label + ": file: cannot be read"};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    if (!in) return LoadError{label() + ": file: cannot be read"};
+    // Straight into the text, no stream copy: as much as the file's size says, one byte more to see the
+    // end, then in chunks for a file that grew or is no regular file.
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    std::size_t want = ec ? kChunk : static_cast<std::size_t>(size) + 1;
+    for (;;) {
+        const std::size_t had = text.size();
+        text.resize(had + want);
+        in.read(text.data() + had, static_cast<std::streamsize>(want));
+        text.resize(had + static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+        want = kChunk;
+    }
+    return std::nullopt;
+}
+
+// Reads the common shape of scene files straight into a document, twice as fast as the library: texts
+// of plain ASCII without escaped code points, nested at most kMaxDepth deep. Anything else, and every
+// error, is left to the library's parser, so documents and messages stay the library's own.
+class PlainJson {
+public:
+    explicit PlainJson(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    // False when the text is beyond this reader; out is then unspecified.
+    bool Read(json& out) {
+        if (!Value(out, 0)) return false;
+        Space();
+        return at_ == end_;
+    }
+
+private:
+    void Space() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    }
+    bool Take(char c) {
+        if (at_ == end_ || *at_ != c) return false;
+        ++at_;
+        return true;
+    }
+    bool Word(std::string_view w) {
+        if (static_cast<std::size_t>(end_ - at_) < w.size() || std::string_view(at_, w.size()) != w) return false;
+        at_ += w.size();
+        return true;
+    }
+
+    // depth: the lists and objects around the value, as the library counts them.
+    bool Value(json& out, int depth) {
+        if (depth > kMaxDepth) return false;
+        Space();
+        if (at_ == end_) return false;
+        switch (*at_) {
+            case '{': {
+                ++at_;
+                out = json(json::value_t::object);
+                auto& members = out.get_ref<json::object_t&>();
+                Space();
+                if (Take('}')) return true;
+                if (depth + 1 > kMaxDepth) return false;
+                std::string key;
+                for (;;) {
+                    Space();
+                    key.clear();
+                    if (!String(key)) return false;
+                    Space();
+                    if (!Take(':')) return false;
+                    if (!Value(members[key], depth + 1)) return false;
+                    Space();
+                    if (Take(',')) continue;
+                    return Take('}');
+                }
+            }
+            case '[': {
+                ++at_;
+                out = json(json::value_t::array);
+                auto& items = out.get_ref<json::array_t&>();
+                Space();
+                if (Take(']')) return true;
+                for (;;) {
+                    if (!Value(items.emplace_back(), depth + 1)) return false;
+                    Space();
+                    if (Take(',')) continue;
+                    return Take(']');
+                }
+            }
+            case '"': {
+                std::string s;
+                if (!String(s)) return false;
+                out = json(std::move(s));
+                return true;
+            }
+            case 't':
+                out = json(true);
+                return Word("true");
+            case 'f':
+                out = json(false);
+                return Word("false");
+            case 'n':
+                out = json(nullptr);
+                return Word("null");
+            default:
+                return Number(out);
+        }
+    }
+
+    bool String(std::string& out) {
+        if (!Take('"')) return false;
+        for (;;) {
+            const char* run = at_;
+            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
+                   static_cast<unsigned char>(*at_) < 0x80)
+                ++at_;
+            out.append(run, at_);
+            if (at_ == end_) return false;
+            if (*at_ == '"') {
+                ++at_;
+                return true;
+            }
+            if (*at_ != '\\') return false;  // a control character or a byte beyond ASCII
+            if (++at_ == end_) return false;
+            switch (*at_++) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                default: return false;  // an escaped code point, or no escape at all
+            }
+        }
+    }
+
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    bool Number(json& out) {
+        const char* start = at_;
+        const bool negative = Take('-');
+        if (at_ == end_ || !Digit(*at_)) return false;
+        if (*at_ == '0') {
+            ++at_;
+        } else {
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        bool integral = true;
+        if (at_ != end_ && *at_ == '.') {
+            integral = false;
+            ++at_;
+            if (at_ == end_ || !Digit(*at_)) return false;
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
+            integral = false;
+            ++at_;
+            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
+            if (at_ == end_ || !Digit(*at_)) return false;
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        // The library converts with the C functions, the locale's decimal point in place of '.'.
+        char buffer[64];
+        const auto length = static_cast<std::size_t>(at_ - start);
+        if (length >= sizeof buffer) return false;
+        const char point = *std::localeconv()->decimal_point;
+        for (std::size_t i = 0; i < length; ++i) buffer[i] = start[i] == '.' ? point : start[i];
+        buffer[length] = '\0';
+        char* stop = nullptr;
+        if (integral) {
+            errno = 0;
+            if (negative) {
+                const long long v = std::strtoll(buffer, &stop, 10);
+                if (errno == 0 && stop == buffer + length) {
+                    out = json(static_cast<json::number_integer_t>(v));
+                    return true;
+                }
+            } else {
+                const unsigned long long v = std::strtoull(buffer, &stop, 10);
+                if (errno == 0 && stop == buffer + length) {
+                    out = json(static_cast<json::number_unsigned_t>(v));
+                    return true;
+                }
+            }
+        }
+        const double d = std::strtod(buffer, &stop);
+        if (stop != buffer + length || !std::isfinite(d)) return false;
+        out = json(d);
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+template <class Label>
+std::optional<LoadError> ParseJson(const std::string& text, const Label& label, json& out) {
     try {
-        out = json::parse(text, [](int depth, json::parse_event_t, json&) {
-            if (depth > kMaxDepth) throw TooDeep{};
-            return true;
-        });
+        json parsed;
+        if (!PlainJson(text).Read(parsed)) {
+            DepthLimitedDom dom(parsed);
+            json::sax_parse(text, &dom);
+        }
+        out = std::move(parsed);
     } catch (const json::parse_error& e) {
         // Name the line, which a person can find; the byte offset is hard to use.
         std::size_t line = 1;
@@ -223,13 +624,96 @@ std::optional<LoadError> ReadJson(const std::filesystem::path& file, const std::
         for (std::size_t i = 0; i + 1 < upto; ++i) {
             if (text[i] == '\n') ++line;
         }
-        return LoadError{label + ": line " + std::to_string(line) + ": syntax error: " + Excerpt(e.what())};
+        return LoadError{label() + ": line " + std::to_string(line) + ": syntax error: " + Excerpt(e.what())};
     } catch (const json::exception& e) {
         // A number too large for a double, and the library's other refusals.
-        return LoadError{label + ": value: " + Excerpt(e.what())};
+        return LoadError{label() + ": value: " + Excerpt(e.what())};
     } catch (const TooDeep&) {
-        return LoadError{label + ": value: nested deeper than " + std::to_string(kMaxDepth) + " lists and objects"};
+        return LoadError{label() + ": value: nested deeper than " + std::to_string(kMaxDepth) + " lists and objects"};
     }
+    return std::nullopt;
+}
+
+template <class Label>
+std::optional<LoadError> ReadJson(const std::filesystem::path& file, const Label& label, json& out) {
+    std::string text;
+    if (auto err = ReadText(file, label, text)) return err;
+    return ParseJson(text, label, out);
+}
+
+// Template files as parsed, by path, for every load of the process: each level places the same
+// templates. An entry serves only while the file holds the same bytes, so an edited file is parsed again.
+class ParsedTemplates {
+public:
+    template <class Label>
+    std::optional<LoadError> Read(const std::filesystem::path& file, const Label& label,
+                                  std::shared_ptr<const json>& out) {
+        std::string text;
+        if (auto err = ReadText(file, label, text)) return err;
+        const std::lock_guard lock(mutex_);
+        Entry& e = files_[file.native()];
+        if (e.doc == nullptr || e.text != text) {
+            auto doc = std::make_shared<json>();
+            if (auto err = ParseJson(text, label, *doc)) return err;
+            e.text = std::move(text);
+            e.doc = std::move(doc);
+        }
+        out = e.doc;
+        return std::nullopt;
+    }
+
+    static ParsedTemplates& Shared() {
+        // Never destroyed: a load may run while statics are torn down.
+        static auto* parsed = new ParsedTemplates();
+        return *parsed;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        std::shared_ptr<const json> doc;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Entry> files_;
+};
+
+template <class Label>
+std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::path& file, const Label& label,
+                                       std::unique_ptr<Scene>& out) {
+    json j;
+    if (auto err = ReadJson(file, label, j)) return err;
+    auto scene = std::make_unique<Scene>();
+    std::vector<PendingFields> pending;
+    WhereList wheres;
+    TemplateInstance instances(
+        TemplateInstance::SharedReader([&engine](const std::string& name, std::shared_ptr<const json>& t) {
+            return SceneLoader::ReadTemplate(engine, name, t);
+        }));
+    Builder builder{pending, instances, wheres};
+    try {
+        const auto objects = j.is_object() ? j.find("objects") : j.end();
+        if (!j.is_object() || objects == j.end() || !objects->is_array())
+            throw EntryError{"scene", "expects {\"objects\": [...]}"};
+        instances.ExpandList(*objects, "objects");
+        const json& objs = *objects;
+        for (std::size_t i = 0; i < objs.size(); ++i) {
+            Where& at = wheres.emplace_back();
+            at.index = i;
+            scene->AddRoot(BuildObject(objs[i], at, builder, nullptr));
+        }
+        Context ctx(engine, *scene);
+        // A root's part of the document goes once its fields are read, while it is still in the cache
+        // (freeing it all at the end was half the load of a large scene).
+        std::size_t kept = 0;
+        LoadFields(pending, ctx, [objects, &kept](std::size_t root) {
+            for (; kept < root; ++kept) (*objects)[kept] = nullptr;
+        });
+    } catch (const EntryError& e) {
+        return LoadError{label() + ": " + e.entry + ": " + e.message};
+    } catch (const InstanceError& e) {
+        return LoadError{label() + ": " + e.entry + ": " + e.message};
+    }
+    out = std::move(scene);
     return std::nullopt;
 }
 
@@ -251,36 +735,22 @@ void SceneLoader::SetDormant(SceneObject* go, bool dormant) {
     for (const auto& c : go->children_) SetDormant(c.get(), dormant);
 }
 
-std::optional<LoadError> SceneLoader::ReadTemplate(Engine& engine, const std::string& name, json& out) {
+std::optional<LoadError> SceneLoader::ReadTemplate(Engine& engine, const std::string& name,
+                                                   std::shared_ptr<const json>& out) {
     const std::string file = "templates/" + name + ".json";
     const auto path = engine.FindAssetFile(file);
     if (path.empty()) return LoadError{file + ": template: no template named \"" + name + "\""};
-    return ReadJson(path, Engine::FileLabel(path), out);
+    return ParsedTemplates::Shared().Read(path, [&path] { return Engine::FileLabel(path); }, out);
 }
 
 std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
                                                 const std::string& label, std::unique_ptr<Scene>& out) {
-    json j;
-    if (auto err = ReadJson(file, label, j)) return err;
-    auto scene = std::make_unique<Scene>();
-    std::vector<PendingFields> pending;
-    TemplateInstance instances([&engine](const std::string& name, json& t) { return ReadTemplate(engine, name, t); });
-    try {
-        if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
-            throw EntryError{"scene", "expects {\"objects\": [...]}"};
-        instances.ExpandList(j["objects"], "objects");
-        const json& objs = j["objects"];
-        for (std::size_t i = 0; i < objs.size(); ++i)
-            scene->AddRoot(BuildObject(objs[i], "objects[" + std::to_string(i) + "]", pending, instances, nullptr));
-        Context ctx(engine, *scene);
-        LoadFields(pending, ctx);
-    } catch (const EntryError& e) {
-        return LoadError{label + ": " + e.entry + ": " + e.message};
-    } catch (const InstanceError& e) {
-        return LoadError{label + ": " + e.entry + ": " + e.message};
-    }
-    out = std::move(scene);
-    return std::nullopt;
+    return LoadSceneFile(engine, file, [&label] { return label; }, out);
+}
+
+std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
+                                                std::unique_ptr<Scene>& out) {
+    return LoadSceneFile(engine, file, [&file] { return Engine::FileLabel(file); }, out);
 }
 
 std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::filesystem::path& file,
@@ -296,17 +766,26 @@ std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::fi
         ~Pop() { TemplateChain().pop_back(); }
     } pop;
     json j;
-    if (auto err = ReadJson(file, label, j)) return err;
+    const auto named = [&label] { return label; };
+    if (auto err = ReadJson(file, named, j)) return err;
     auto scene = std::make_unique<Scene>();
     std::vector<PendingFields> pending;
-    TemplateInstance instances([&engine](const std::string& name, json& t) { return ReadTemplate(engine, name, t); },
-                               file.stem().string());
+    WhereList wheres;
+    TemplateInstance instances(
+        TemplateInstance::SharedReader([&engine](const std::string& name, std::shared_ptr<const json>& t) {
+            return ReadTemplate(engine, name, t);
+        }),
+        file.stem().string());
+    Builder builder{pending, instances, wheres};
     try {
         if (!j.is_object() || !j.contains("object")) throw EntryError{"template", "expects {\"object\": {...}}"};
         instances.ExpandObject(j["object"], "object");
-        scene->AddRoot(BuildObject(j["object"], "object", pending, instances, nullptr));
+        Where& at = wheres.emplace_back();
+        at.list = "object";
+        at.indexed = false;
+        scene->AddRoot(BuildObject(j["object"], at, builder, nullptr));
         Context ctx(engine, *scene);
-        LoadFields(pending, ctx);
+        LoadFields(pending, ctx, [](std::size_t) {});
     } catch (const EntryError& e) {
         return LoadError{label + ": " + e.entry + ": " + e.message};
     } catch (const InstanceError& e) {

@@ -20,6 +20,9 @@ public:
     // label is how messages name the file (a path relative to the project where possible).
     static std::optional<LoadError> LoadScene(Engine& engine, const std::filesystem::path& file,
                                               const std::string& label, std::unique_ptr<Scene>& out);
+    // Labelled with Engine::FileLabel, which is made only for a message.
+    static std::optional<LoadError> LoadScene(Engine& engine, const std::filesystem::path& file,
+                                              std::unique_ptr<Scene>& out);
     // A template file holds one "object"; its root becomes the only root of out.
     static std::optional<LoadError> LoadTemplate(Engine& engine, const std::filesystem::path& file,
                                                  const std::string& label, std::unique_ptr<Scene>& out);
@@ -31,9 +34,10 @@ public:
     static void AddChildRaw(SceneObject* parent, std::unique_ptr<SceneObject> child);
     static void AttachRaw(SceneObject* go, std::unique_ptr<Component> c, const TypeInfo* type);
 
-private:
-    // templates/NAME.json for an instance, from the same folders as every template.
-    static std::optional<LoadError> ReadTemplate(Engine& engine, const std::string& name, nlohmann::json& out);
+    // templates/NAME.json for an instance, from the same folders as every template; the document may be
+    // shared with other loads.
+    static std::optional<LoadError> ReadTemplate(Engine& engine, const std::string& name,
+                                                 std::shared_ptr<const nlohmann::json>& out);
 };
 
 }  // namespace furrow

@@ -19,12 +19,19 @@ bool Listed(const std::vector<std::string>& keys, const std::string& key) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// The text at key, if it is one; compared in place, as paths are resolved for every override.
+const std::string* TextAt(const json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+}
+
 json* ChildNamed(json& parent, std::string_view name) {
-    if (!parent.contains("children") || !parent["children"].is_array()) return nullptr;
-    for (json& ch : parent["children"]) {
-        if (ch.is_object() && ch.contains("name") && ch["name"].is_string() &&
-            ch["name"].get<std::string>() == name)
-            return &ch;
+    const auto children = parent.find("children");
+    if (children == parent.end() || !children->is_array()) return nullptr;
+    for (json& ch : *children) {
+        const std::string* n = TextAt(ch, "name");
+        if (n != nullptr && *n == name) return &ch;
     }
     return nullptr;
 }
@@ -54,7 +61,8 @@ json* ComponentOf(json& object, const std::string& key) {
     }
     if (!object.contains("components") || !object["components"].is_array()) return nullptr;
     for (json& c : object["components"]) {
-        if (c.is_object() && c.contains("type") && c["type"] == type && index-- == 0) return &c;
+        const std::string* t = TextAt(c, "type");
+        if (t != nullptr && *t == type && index-- == 0) return &c;
     }
     return nullptr;
 }
@@ -111,6 +119,14 @@ void Set(json& root, const json& changes, const std::string& where, const std::s
     }
 }
 
+// Nothing to expand in or under it: no entry name needs to be made for it.
+bool Untouched(const json& object) {
+    if (!object.is_object()) return true;
+    if (object.contains("instance")) return false;
+    const auto children = object.find("children");
+    return children == object.end() || !children->is_array();
+}
+
 }  // namespace
 
 SceneObject* InstanceScope::FindRoot(const InstanceScope* scope, std::string_view name) {
@@ -120,14 +136,25 @@ SceneObject* InstanceScope::FindRoot(const InstanceScope* scope, std::string_vie
     return nullptr;
 }
 
-TemplateInstance::TemplateInstance(Reader read, std::string self) : read_(std::move(read)) {
+TemplateInstance::TemplateInstance(Reader read, std::string self)
+    : TemplateInstance(
+          SharedReader([read = std::move(read)](const std::string& name, std::shared_ptr<const json>& out) {
+              auto doc = std::make_shared<json>();
+              auto err = read(name, *doc);
+              if (!err) out = std::move(doc);
+              return err;
+          }),
+          std::move(self)) {}
+
+TemplateInstance::TemplateInstance(SharedReader read, std::string self) : read_(std::move(read)) {
     if (!self.empty()) including_.push_back(std::move(self));
 }
 
 void TemplateInstance::ExpandList(json& objects, const std::string& where) {
     if (!objects.is_array()) return;  // the loader names the bad shape
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        ExpandObject(objects[i], where + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!Untouched(objects[i])) ExpandObject(objects[i], where + "[" + std::to_string(i) + "]");
+    }
 }
 
 void TemplateInstance::ExpandObject(json& object, const std::string& where) {
@@ -140,8 +167,9 @@ void TemplateInstance::ExpandObject(json& object, const std::string& where) {
     const std::string here =
         where + " " + (object.contains("name") ? object["name"].dump() : std::string("?"));
     json& children = object["children"];
-    for (std::size_t i = 0; i < children.size(); ++i)
-        ExpandObject(children[i], here + " children[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!Untouched(children[i])) ExpandObject(children[i], here + " children[" + std::to_string(i) + "]");
+    }
 }
 
 void TemplateInstance::Expand(json& entry, const std::string& where) {
@@ -215,12 +243,12 @@ void TemplateInstance::ExpandNamed(json& entry, const std::string& name, const s
 }
 
 const json& TemplateInstance::Template(const std::string& name, const std::string& where) {
-    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
-    json t;
+    if (auto it = templates_.find(name); it != templates_.end()) return *it->second;
+    std::shared_ptr<const json> t;
     if (auto err = read_(name, t)) throw InstanceError{where, "template cannot be loaded: " + err->message};
-    if (!t.is_object() || !t.contains("object"))
+    if (!t->is_object() || !t->contains("object"))
         throw InstanceError{where, "template " + Quoted(name) + " expects {\"object\": {...}}"};
-    return templates_.emplace(name, std::move(t)).first->second;
+    return *templates_.emplace(name, std::move(t)).first->second;
 }
 
 std::vector<TemplateInstance::Mark> TemplateInstance::MarksOf(const json& object) {

@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -38,9 +39,13 @@ class TemplateInstance {
 public:
     // Reads templates/NAME.json; the message names the file and the entry.
     using Reader = std::function<std::optional<LoadError>(const std::string& name, nlohmann::json& out)>;
+    // The same, handing over a document that may be shared with other loads (it is only read).
+    using SharedReader =
+        std::function<std::optional<LoadError>(const std::string& name, std::shared_ptr<const nlohmann::json>& out)>;
 
     // self: the template being loaded, if any, so that it cannot include itself.
     explicit TemplateInstance(Reader read, std::string self = {});
+    explicit TemplateInstance(SharedReader read, std::string self = {});
 
     // Expands every instance in a file's list of objects, or in one object. Throws InstanceError.
     void ExpandList(nlohmann::json& objects, const std::string& where);
@@ -62,9 +67,9 @@ private:
     void ExpandNamed(nlohmann::json& entry, const std::string& name, const std::string& here);
     const nlohmann::json& Template(const std::string& name, const std::string& where);
 
-    Reader read_;
+    SharedReader read_;
     std::vector<std::string> including_;
-    std::map<std::string, nlohmann::json, std::less<>> templates_;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> templates_;
     std::deque<InstanceScope> scopes_;
 };
 

@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"child error names its path",
                  R"({"objects": [{"name": "X", "children": [{"name": "Y", "active": 1}]}]})",
                  "objects[0] \"X\" children[0] \"Y\": \"active\" expects true or false"},
+        BadScene{"bad field of a later root names its path",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "X/Y"}]}, {"name": "X", "children": [{"name": "Y", "components": [{"type": "Probe"}, {"type": "Probe", "count": "3"}]}]}]})",
+                 "objects[1] \"X\" children[0] \"Y\" components[1] Probe.count: expects an integer"},
         BadScene{"not a scene", R"([1, 2])", "scene: expects"},
         BadScene{"number too large for a double", R"({"objects": [{"name": "X", "position": [1e338, 0, 0]}]})",
                  "value: [json.exception.out_of_range.406] number overflow"},
@@ -94,6 +97,32 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return n;
     });
+
+// Plain texts take the loader's quick reading, escaped code points and other bytes the library's; both
+// give the same values.
+TEST_F(SceneFileTest, TextsAndNumbersReadAsWritten) {
+    struct Case {
+        const char* label;  // as written in the file
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"("plain")", "plain"},
+        {R"("a \"quoted\" \\ back\/slash\ttab\nline")", "a \"quoted\" \\ back/slash\ttab\nline"},
+        {R"("caf\u00e9 \ud83d\ude00")", "caf\xc3\xa9 \xf0\x9f\x98\x80"},
+        {"\"caf\xc3\xa9\"", "caf\xc3\xa9"},
+        {R"("first", "label": "second")", "second"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::ofstream(dir / "scenes" / "Good.json")
+            << R"({"objects": [{"name": "G", "position": [1.5e1, -0.25, 3], "components": [{"type": "Probe", "count": -0, "label": )"
+            << c.label << "}]}]}";
+        Open("Good");
+        EXPECT_EQ(Comp<Probe>("G")->label, c.expected);
+        EXPECT_EQ(Comp<Probe>("G")->count, 0);
+        EXPECT_EQ(Find("G")->transform()->localPosition, Vector3(15.0f, -0.25f, 3.0f));
+    }
+}
 
 TEST_F(SceneFileTest, ALongBadValueIsQuotedShort) {
     std::ofstream(dir / "scenes" / "Bad.json")

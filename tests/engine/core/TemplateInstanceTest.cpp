@@ -151,6 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "template \"Loop\" includes itself (Loop > LoopB > Loop)"}),
     CaseName());
 
+// Parsed templates are kept between loads; one edited in between, even to the same size, is read again.
+TEST_F(TemplateInstanceTest, AnEditedTemplateIsReadAgainByTheNextLoad) {
+    const auto note = [](const char* label) {
+        return std::string(R"({"object": {"name": "Note", "components": [{"type": "Probe", "label": ")") + label +
+               R"("}]}})";
+    };
+    Write("templates/Note.json", note("first"));
+    Write("scenes/Notes.json", R"({"objects": [{"instance": "Note"}]})");
+    Open("Notes");
+    EXPECT_EQ(Comp<Probe>("Note")->label, "first");
+    Write("templates/Note.json", note("again"));
+    Open("Notes");
+    EXPECT_EQ(Comp<Probe>("Note")->label, "again");
+    Write("templates/Note.json", "{\"object\": {\"name\": \"Note\",,}}");
+    auto err = engine->LoadSceneNow("Notes");
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->message.find("objects[0] instance \"Note\": template cannot be loaded: "), std::string::npos)
+        << err->message;
+    EXPECT_NE(err->message.find("Note.json: line 1: syntax error"), std::string::npos) << err->message;
+    EXPECT_EQ(Comp<Probe>("Note")->label, "again");
+}
+
 TEST_F(TemplateInstanceTest, ATemplateLoadedByCodeCannotIncludeItself) {
     std::optional<LoadError> err;
     EXPECT_EQ(engine->Template("Self", &err), nullptr);
