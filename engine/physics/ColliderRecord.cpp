@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/core/SceneObject.hpp"
@@ -70,6 +71,28 @@ bool BoxBox(const ColliderRecord& a, const ColliderRecord& b) {
     return true;
 }
 
+// A transform's local position, rotation and scale lie together, so a link is read in one go.
+constexpr std::size_t kLocalBytes = 2 * sizeof(Vector3) + sizeof(Quaternion);
+static_assert(sizeof(ColliderRecord::Link::local) == kLocalBytes);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(Transform, localRotation) == offsetof(Transform, localPosition) + sizeof(Vector3));
+static_assert(offsetof(Transform, localScale) == offsetof(Transform, localRotation) + sizeof(Quaternion));
+#pragma GCC diagnostic pop
+
+const unsigned char* LocalBytes(const Transform* t) {
+    return reinterpret_cast<const unsigned char*>(&t->localPosition);
+}
+
+// Compared as bytes: this runs for every link of every static collider each step, and a bit
+// change that compares equal (a zero's sign) only costs one more take of the same shape.
+bool LinkStands(const ColliderRecord::Link& l) {
+    std::uint64_t now[5];
+    std::memcpy(now, LocalBytes(l.t), kLocalBytes);
+    return ((now[0] ^ l.local[0]) | (now[1] ^ l.local[1]) | (now[2] ^ l.local[2]) | (now[3] ^ l.local[3]) |
+            (now[4] ^ l.local[4])) == 0;
+}
+
 template <typename T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -87,8 +110,11 @@ void ColliderRecord::TakeStaticShape() {
     ShapeFromTransform();
     FinishShape();
     links.clear();
-    for (const Transform* x = c->transform(); x != nullptr; x = x->parent())
-        links.push_back({x, x->localPosition, x->localRotation, x->localScale});
+    for (const Transform* x = c->transform(); x != nullptr; x = x->parent()) {
+        Link& l = links.emplace_back();
+        l.t = x;
+        std::memcpy(l.local, LocalBytes(x), kLocalBytes);
+    }
     linkCenter = c->center;
     linkDims = DimsOf(c, kind);
     linkTree = Transform::TreeGeneration();
@@ -106,12 +132,8 @@ bool ColliderRecord::StaticShapeStands() {
         if (x != nullptr) return false;
         linkTree = Transform::TreeGeneration();
     }
-    // Compared as bytes: this runs for every link of every static collider each step, and a bit
-    // change that compares equal (a zero's sign) only costs one more take of the same shape.
     for (const Link& l : links) {
-        if (!SameBits(l.t->localPosition, l.p) || !SameBits(l.t->localRotation, l.q) ||
-            !SameBits(l.t->localScale, l.s))
-            return false;
+        if (!LinkStands(l)) return false;
     }
     return SameBits(c->center, linkCenter) && SameBits(DimsOf(c, kind), linkDims);
 }

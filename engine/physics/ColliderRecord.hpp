@@ -55,14 +55,14 @@ struct ColliderRecord {
     // stands and the parent chain is the same.
     struct Link {
         const Transform* t;
-        Vector3 p;
-        Quaternion q;
-        Vector3 s;
+        std::uint64_t local[5];  // localPosition, localRotation and localScale as bytes
     };
     std::vector<Link> links;
     Vector3 linkCenter, linkDims;
     std::uint64_t linkTree = 0;  // Transform::TreeGeneration() when the chain was last walked
     bool stands = false;  // found by the last sync
+    // Its shape was taken again, or its body moved, since the trigger search last looked.
+    bool moved = false;
 
     // Identifies the chain of objects from the collider up to its root.
     std::size_t ChainOf() const;

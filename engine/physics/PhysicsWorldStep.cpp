@@ -63,6 +63,7 @@ void PhysicsWorld::Step(double dt) {
             cr.wpos = o->worldPos + o->worldRot * cr.localPos;
             cr.wrot = o->worldRot * cr.localRot;
             cr.FinishShape();
+            m.triggers.Moved(cr);
         }
     }
 

@@ -40,7 +40,9 @@ void PhysicsWorld::Sync() {
     const double dt = engine_.stepDelta();
     for (auto& bp : m.bodies) m.SyncBody(*bp, gravity_, dt);
     for (auto& cp : m.colliders) {
-        if (cp->owner == nullptr) m.SyncStatic(*cp);
+        ColliderRecord& cr = *cp;
+        // A static shape that stands needs nothing, unless its fixed body went.
+        if (cr.owner == nullptr && !(cr.stands && (cr.trigger || cr.fixed))) m.SyncStatic(cr);
     }
     m.joints.Sync(*m.world, m.bodies);
     if (m.wakeAll) {
@@ -96,6 +98,8 @@ void PhysicsWorld::Impl::ResolveOwners() {
     }
     if (!topologyDirty) return;
     topologyDirty = false;
+    // Owners and trigger flags decide the search's groups: it looks at every collider once.
+    triggers.TouchAll();
     for (auto& cr : colliders) {
         BodyRecord* owner = FindOwner(cr->c);
         if (cr->resolved && owner == cr->owner) continue;
@@ -253,6 +257,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& b, Vector3 gravity, double dt) {
 void PhysicsWorld::Impl::SyncStatic(ColliderRecord& cr) {
     if (cr.stands && (cr.trigger || cr.fixed)) return;
     cr.TakeStaticShape();
+    triggers.Moved(cr);
     if (cr.trigger) return;
     const Vector3 dims = cr.kind == ColliderShape::Box ? cr.half : Vector3(cr.radius, 0, 0);
     if (cr.fixed && dims != cr.fixedDims) DropFixed(cr);
