@@ -86,11 +86,11 @@ const unsigned char* LocalBytes(const Transform* t) {
 
 // Compared as bytes: this runs for every link of every static collider each step, and a bit
 // change that compares equal (a zero's sign) only costs one more take of the same shape.
-bool LinkStands(const ColliderRecord::Link& l) {
+bool LinkStands(const Transform* t, const std::uint64_t (&local)[5]) {
     std::uint64_t now[5];
-    std::memcpy(now, LocalBytes(l.t), kLocalBytes);
-    return ((now[0] ^ l.local[0]) | (now[1] ^ l.local[1]) | (now[2] ^ l.local[2]) | (now[3] ^ l.local[3]) |
-            (now[4] ^ l.local[4])) == 0;
+    std::memcpy(now, LocalBytes(t), kLocalBytes);
+    return ((now[0] ^ local[0]) | (now[1] ^ local[1]) | (now[2] ^ local[2]) | (now[3] ^ local[3]) |
+            (now[4] ^ local[4])) == 0;
 }
 
 template <typename T>
@@ -133,7 +133,7 @@ bool ColliderRecord::StaticShapeStands() {
         linkTree = Transform::TreeGeneration();
     }
     for (const Link& l : links) {
-        if (!LinkStands(l)) return false;
+        if (!LinkStands(l.t, l.local)) return false;
     }
     return SameBits(c->center, linkCenter) && SameBits(DimsOf(c, kind), linkDims);
 }
@@ -188,6 +188,78 @@ std::unique_ptr<btCollisionShape> ColliderRecord::MakeShape() const {
         return box;
     }
     return std::make_unique<btSphereShape>(radius);
+}
+
+void StandWatch::Take(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
+    valid_ = false;
+    locals_.clear();
+    statics_.clear();
+    owned_.clear();
+    tree_ = Transform::TreeGeneration();
+    std::size_t links = 0;
+    for (const auto& cr : colliders) links += cr->links.size();
+    std::size_t size = 16;
+    while (size < 2 * links) size *= 2;
+    slots_.assign(size, -1);
+    const std::size_t mask = size - 1;
+    for (const auto& cp : colliders) {
+        const ColliderRecord& cr = *cp;
+        if (!cr.resolved || cr.c->isTrigger != cr.trigger) return;
+        if (cr.owner != nullptr) {
+            owned_.push_back({cr.c, cr.trigger});
+            continue;
+        }
+        if (cr.links.empty() || cr.linkTree != tree_ || !(cr.trigger || cr.fixed)) return;
+        statics_.push_back({cr.c, cr.linkCenter, cr.linkDims, cr.kind, cr.trigger});
+        for (const ColliderRecord::Link& l : cr.links) {
+            const auto p = reinterpret_cast<std::uintptr_t>(l.t);
+            std::size_t h = ((p >> 4) ^ (p >> 12)) & mask;
+            while (slots_[h] >= 0 && locals_[static_cast<std::size_t>(slots_[h])].t != l.t) h = (h + 1) & mask;
+            if (slots_[h] < 0) {
+                slots_[h] = static_cast<int>(locals_.size());
+                Local& x = locals_.emplace_back();
+                x.t = l.t;
+                std::memcpy(x.bytes, l.local, kLocalBytes);
+            } else if (std::memcmp(locals_[static_cast<std::size_t>(slots_[h])].bytes, l.local, kLocalBytes) != 0) {
+                return;  // two shapes taken from different values of one transform
+            }
+        }
+    }
+    valid_ = true;
+}
+
+// The differing bits of 12 bytes; Holds gathers them without a branch per value, as they
+// nearly always read the same.
+std::uint64_t Diff12(const void* now, const Vector3& then) {
+    std::uint64_t a, b;
+    std::uint32_t c, d;
+    std::memcpy(&a, now, 8);
+    std::memcpy(&b, &then, 8);
+    std::memcpy(&c, static_cast<const unsigned char*>(now) + 8, 4);
+    std::memcpy(&d, reinterpret_cast<const unsigned char*>(&then) + 8, 4);
+    return (a ^ b) | (c ^ d);
+}
+
+bool StandWatch::Holds() const {
+    if (!valid_ || tree_ != Transform::TreeGeneration()) return false;
+    std::uint64_t diff = 0;
+    for (const Local& l : locals_) {
+        std::uint64_t now[5];
+        std::memcpy(now, LocalBytes(l.t), kLocalBytes);
+        diff |= (now[0] ^ l.bytes[0]) | (now[1] ^ l.bytes[1]) | (now[2] ^ l.bytes[2]) | (now[3] ^ l.bytes[3]) |
+                (now[4] ^ l.bytes[4]);
+    }
+    for (const Static& s : statics_) {
+        diff |= static_cast<std::uint64_t>(s.c->isTrigger != s.trigger) | Diff12(&s.c->center, s.center);
+        if (s.kind == ColliderShape::Box) {
+            diff |= Diff12(&static_cast<const BoxCollider*>(s.c)->size, s.dims);
+        } else {
+            const Vector3 dims = DimsOf(s.c, s.kind);
+            diff |= Diff12(&dims, s.dims);
+        }
+    }
+    for (const Owned& o : owned_) diff |= static_cast<std::uint64_t>(o.c->isTrigger != o.trigger);
+    return diff == 0;
 }
 
 bool ColliderRecord::Overlaps(const ColliderRecord& b) const {

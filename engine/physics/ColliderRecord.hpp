@@ -77,4 +77,38 @@ struct ColliderRecord {
     bool Overlaps(const ColliderRecord& other) const;
 };
 
+// What a sync's look at the colliders reads, as the last sync left it: each transform of the
+// static colliders' chains once, with the values their shapes were taken from, each static
+// collider's trigger flag, centre and size, and each other collider's trigger flag. While all read
+// the same and no object changed parent, every static shape stands and no owner changes, so the
+// colliders need not be looked at one by one.
+class StandWatch {
+public:
+    // From the colliders after a sync; holds nothing when some collider would not stand as it is.
+    void Take(const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
+    bool Holds() const;
+
+private:
+    struct Local {
+        const Transform* t;
+        std::uint64_t bytes[5];
+    };
+    struct Static {
+        const Collider* c;
+        Vector3 center, dims;
+        ColliderShape kind;
+        bool trigger;
+    };
+    struct Owned {
+        const Collider* c;
+        bool trigger;
+    };
+    std::vector<Local> locals_;
+    std::vector<Static> statics_;
+    std::vector<Owned> owned_;
+    std::vector<int> slots_;  // locals_ by transform, for Take
+    std::uint64_t tree_ = 0;
+    bool valid_ = false;
+};
+
 }  // namespace furrow

@@ -39,10 +39,13 @@ void PhysicsWorld::Sync() {
     m.ResolveOwners();
     const double dt = engine_.stepDelta();
     for (auto& bp : m.bodies) m.SyncBody(*bp, gravity_, dt);
-    for (auto& cp : m.colliders) {
-        ColliderRecord& cr = *cp;
-        // A static shape that stands needs nothing, unless its fixed body went.
-        if (cr.owner == nullptr && !(cr.stands && (cr.trigger || cr.fixed))) m.SyncStatic(cr);
+    if (!m.allStand) {
+        for (auto& cp : m.colliders) {
+            ColliderRecord& cr = *cp;
+            // A static shape that stands needs nothing, unless its fixed body went.
+            if (cr.owner == nullptr && !(cr.stands && (cr.trigger || cr.fixed))) m.SyncStatic(cr);
+        }
+        m.standing.Take(m.colliders);
     }
     m.joints.Sync(*m.world, m.bodies);
     if (m.wakeAll) {
@@ -85,6 +88,10 @@ void PhysicsWorld::Impl::ResolveOwners() {
     // Parents change only with the tree's generation; until then a chain is not walked again.
     const bool sameTree = chainTree == Transform::TreeGeneration();
     chainTree = Transform::TreeGeneration();
+    // Nothing a collider's look reads has changed: every static shape stands, every owner holds.
+    // Colliders come and go, and bodies with them, only with the topology marked dirty.
+    allStand = !topologyDirty && sameTree && standing.Holds();
+    if (allStand) return;
     for (auto& cr : colliders) {
         // A static collider whose chain still reads as it did kept its parents.
         cr->stands = cr->owner == nullptr && cr->resolved && cr->StaticShapeStands();

@@ -252,6 +252,11 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
         {"parent scaled down", [&] { rig->transform()->localScale = {0.5f, 1, 1}; }, false},
         {"taken under a post by the sled", [&] { zone->transform()->SetParent(post->transform(), false); }, true},
         {"post moved away", [&] { post->transform()->localPosition = {20, 1, 40}; }, false},
+        {"post moved back", [&] { post->transform()->localPosition = {-45, 1, 40}; }, true},
+        {"made solid", [&] { box->isTrigger = false; }, false},
+        {"the sled's box made a trigger", [&] { sled->GetComponent<BoxCollider>()->isTrigger = true; }, true},
+        {"a trigger again", [&] { box->isTrigger = true; }, true},
+        {"the sled's box solid again", [&] { sled->GetComponent<BoxCollider>()->isTrigger = false; }, true},
     };
     for (const Case& c : cases) {
         ContactLog::Entries().clear();
