@@ -40,6 +40,9 @@ bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, s
 }  // namespace
 
 TriggerTracker::TriggerTracker() : broadphase_(std::make_unique<btDbvtBroadphase>()) {
+    // A moving proxy's box reaches half its size ahead, so it is searched again only every few
+    // steps rather than on each; the exact test decides, so a looser box only adds candidates.
+    broadphase_->setVelocityPrediction(0.5f);
     pairs_.reserve(256);
     nextPairs_.reserve(256);
     found_.reserve(256);
