@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -78,6 +81,8 @@ static_assert(sizeof(ColliderRecord::Link::local) == kLocalBytes);
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 static_assert(offsetof(Transform, localRotation) == offsetof(Transform, localPosition) + sizeof(Vector3));
 static_assert(offsetof(Transform, localScale) == offsetof(Transform, localRotation) + sizeof(Quaternion));
+// A collider's trigger flag and centre are read as the 16 bytes from the flag on.
+static_assert(offsetof(Collider, center) + sizeof(Vector3) == offsetof(Collider, isTrigger) + 16);
 #pragma GCC diagnostic pop
 
 const unsigned char* LocalBytes(const Transform* t) {
@@ -103,6 +108,29 @@ Vector3 DimsOf(const Collider* c, ColliderShape kind) {
     if (kind == ColliderShape::Box) return static_cast<const BoxCollider*>(c)->size;
     return Vector3(static_cast<const SphereCollider*>(c)->radius, 0, 0);
 }
+
+// The differing bits of some bytes; Holds gathers them without a branch per value, as they
+// nearly always read the same.
+std::uint64_t Diff8(const unsigned char* now, const void* then) {
+    std::uint64_t a, b;
+    std::memcpy(&a, now, 8);
+    std::memcpy(&b, then, 8);
+    return a ^ b;
+}
+
+std::uint64_t Diff12(const void* now, const Vector3& then) {
+    std::uint32_t c, d;
+    std::memcpy(&c, static_cast<const unsigned char*>(now) + 8, 4);
+    std::memcpy(&d, reinterpret_cast<const unsigned char*>(&then) + 8, 4);
+    return Diff8(static_cast<const unsigned char*>(now), &then) | (c ^ d);
+}
+
+#if defined(__SSE2__)
+__m128i Diff16(const unsigned char* now, const void* then) {
+    return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(now)),
+                         _mm_loadu_si128(static_cast<const __m128i*>(then)));
+}
+#endif
 
 }  // namespace
 
@@ -210,7 +238,13 @@ void StandWatch::Take(const std::vector<std::unique_ptr<ColliderRecord>>& collid
             continue;
         }
         if (cr.links.empty() || cr.linkTree != tree_ || !(cr.trigger || cr.fixed)) return;
-        statics_.push_back({cr.c, cr.linkCenter, cr.linkDims, cr.kind, cr.trigger});
+        // Taken from the collider as it is, which must be what its shape was taken from.
+        if (!SameBits(cr.c->center, cr.linkCenter) || !SameBits(DimsOf(cr.c, cr.kind), cr.linkDims)) return;
+        Static& st = statics_.emplace_back();
+        st.c = cr.c;
+        std::memcpy(st.head, &cr.c->isTrigger, sizeof(st.head));
+        st.dims = cr.linkDims;
+        st.kind = cr.kind;
         for (const ColliderRecord::Link& l : cr.links) {
             const auto p = reinterpret_cast<std::uintptr_t>(l.t);
             std::size_t h = ((p >> 4) ^ (p >> 12)) & mask;
@@ -228,29 +262,27 @@ void StandWatch::Take(const std::vector<std::unique_ptr<ColliderRecord>>& collid
     valid_ = true;
 }
 
-// The differing bits of 12 bytes; Holds gathers them without a branch per value, as they
-// nearly always read the same.
-std::uint64_t Diff12(const void* now, const Vector3& then) {
-    std::uint64_t a, b;
-    std::uint32_t c, d;
-    std::memcpy(&a, now, 8);
-    std::memcpy(&b, &then, 8);
-    std::memcpy(&c, static_cast<const unsigned char*>(now) + 8, 4);
-    std::memcpy(&d, reinterpret_cast<const unsigned char*>(&then) + 8, 4);
-    return (a ^ b) | (c ^ d);
-}
-
 bool StandWatch::Holds() const {
     if (!valid_ || tree_ != Transform::TreeGeneration()) return false;
     std::uint64_t diff = 0;
+#if defined(__SSE2__)
+    __m128i wide = _mm_setzero_si128();
     for (const Local& l : locals_) {
-        std::uint64_t now[5];
-        std::memcpy(now, LocalBytes(l.t), kLocalBytes);
-        diff |= (now[0] ^ l.bytes[0]) | (now[1] ^ l.bytes[1]) | (now[2] ^ l.bytes[2]) | (now[3] ^ l.bytes[3]) |
-                (now[4] ^ l.bytes[4]);
+        const unsigned char* now = LocalBytes(l.t);
+        wide = _mm_or_si128(wide, _mm_or_si128(Diff16(now, &l.bytes[0]), Diff16(now + 16, &l.bytes[2])));
+        diff |= Diff8(now + 32, &l.bytes[4]);
     }
     for (const Static& s : statics_) {
-        diff |= static_cast<std::uint64_t>(s.c->isTrigger != s.trigger) | Diff12(&s.c->center, s.center);
+        wide = _mm_or_si128(wide, Diff16(reinterpret_cast<const unsigned char*>(&s.c->isTrigger), s.head));
+#else
+    for (const Local& l : locals_) {
+        const unsigned char* now = LocalBytes(l.t);
+        for (int k = 0; k < 5; ++k) diff |= Diff8(now + 8 * k, &l.bytes[k]);
+    }
+    for (const Static& s : statics_) {
+        const auto* head = reinterpret_cast<const unsigned char*>(&s.c->isTrigger);
+        diff |= Diff8(head, &s.head[0]) | Diff8(head + 8, &s.head[1]);
+#endif
         if (s.kind == ColliderShape::Box) {
             diff |= Diff12(&static_cast<const BoxCollider*>(s.c)->size, s.dims);
         } else {
@@ -259,6 +291,11 @@ bool StandWatch::Holds() const {
         }
     }
     for (const Owned& o : owned_) diff |= static_cast<std::uint64_t>(o.c->isTrigger != o.trigger);
+#if defined(__SSE2__)
+    std::uint64_t lanes[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), wide);
+    diff |= lanes[0] | lanes[1];
+#endif
     return diff == 0;
 }
 

@@ -95,9 +95,9 @@ private:
     };
     struct Static {
         const Collider* c;
-        Vector3 center, dims;
+        std::uint64_t head[2];  // the trigger flag up to the end of the centre, as bytes
+        Vector3 dims;
         ColliderShape kind;
-        bool trigger;
     };
     struct Owned {
         const Collider* c;
