@@ -119,6 +119,11 @@ void PhysicsWorld::Impl::ResolveOwners() {
         cr->links.clear();
         DropFixed(*cr);
     }
+    // A step finds the moving bodies' colliders from their bodies.
+    for (auto& b : bodies) b->members.clear();
+    for (auto& cr : colliders) {
+        if (cr->owner != nullptr) cr->owner->members.push_back(cr.get());
+    }
 }
 
 // Shape, then flags, then pose, then what code asked of the body since the last step.
