@@ -50,21 +50,23 @@ bool BoxBox(const ColliderRecord& a, const ColliderRecord& b) {
         }
     const Vector3 d = b.wpos - a.wpos;
     const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
-    const Vector3& ea = a.half;
-    const Vector3& eb = b.half;
+    // Plain arrays and index tables: the same arithmetic without picking components by branches.
+    const float ea[3] = {a.half.x, a.half.y, a.half.z};
+    const float eb[3] = {b.half.x, b.half.y, b.half.z};
+    constexpr int kNext[3] = {1, 2, 0}, kAfter[3] = {2, 0, 1};
     for (int i = 0; i < 3; ++i) {
-        const float rb = eb.x * AR[i][0] + eb.y * AR[i][1] + eb.z * AR[i][2];
+        const float rb = eb[0] * AR[i][0] + eb[1] * AR[i][1] + eb[2] * AR[i][2];
         if (std::fabs(t[i]) >= ea[i] + rb) return false;
     }
     for (int j = 0; j < 3; ++j) {
-        const float ra = ea.x * AR[0][j] + ea.y * AR[1][j] + ea.z * AR[2][j];
+        const float ra = ea[0] * AR[0][j] + ea[1] * AR[1][j] + ea[2] * AR[2][j];
         const float tj = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
         if (std::fabs(tj) >= ra + eb[j]) return false;
     }
     for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        const int i1 = kNext[i], i2 = kAfter[i];
         for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const int j1 = kNext[j], j2 = kAfter[j];
             const float ra = ea[i1] * AR[i2][j] + ea[i2] * AR[i1][j];
             const float rb = eb[j1] * AR[i][j2] + eb[j2] * AR[i][j1];
             const float tt = t[i2] * R[i1][j] - t[i1] * R[i2][j];
