@@ -24,6 +24,7 @@ struct BodyRecord {
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
     std::vector<ColliderRecord*> children;  // solid colliders by compound child index
+    std::vector<ColliderRecord*> members;   // all its colliders, as of the last owner check
     bool shapeDirty = true;
     bool inWorld = false;
     bool kinematic = false;

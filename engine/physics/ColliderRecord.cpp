@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -46,21 +50,23 @@ bool BoxBox(const ColliderRecord& a, const ColliderRecord& b) {
         }
     const Vector3 d = b.wpos - a.wpos;
     const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
-    const Vector3& ea = a.half;
-    const Vector3& eb = b.half;
+    // Plain arrays and index tables: the same arithmetic without picking components by branches.
+    const float ea[3] = {a.half.x, a.half.y, a.half.z};
+    const float eb[3] = {b.half.x, b.half.y, b.half.z};
+    constexpr int kNext[3] = {1, 2, 0}, kAfter[3] = {2, 0, 1};
     for (int i = 0; i < 3; ++i) {
-        const float rb = eb.x * AR[i][0] + eb.y * AR[i][1] + eb.z * AR[i][2];
+        const float rb = eb[0] * AR[i][0] + eb[1] * AR[i][1] + eb[2] * AR[i][2];
         if (std::fabs(t[i]) >= ea[i] + rb) return false;
     }
     for (int j = 0; j < 3; ++j) {
-        const float ra = ea.x * AR[0][j] + ea.y * AR[1][j] + ea.z * AR[2][j];
+        const float ra = ea[0] * AR[0][j] + ea[1] * AR[1][j] + ea[2] * AR[2][j];
         const float tj = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
         if (std::fabs(tj) >= ra + eb[j]) return false;
     }
     for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        const int i1 = kNext[i], i2 = kAfter[i];
         for (int j = 0; j < 3; ++j) {
-            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const int j1 = kNext[j], j2 = kAfter[j];
             const float ra = ea[i1] * AR[i2][j] + ea[i2] * AR[i1][j];
             const float rb = eb[j1] * AR[i][j2] + eb[j2] * AR[i][j1];
             const float tt = t[i2] * R[i1][j] - t[i1] * R[i2][j];
@@ -68,6 +74,30 @@ bool BoxBox(const ColliderRecord& a, const ColliderRecord& b) {
         }
     }
     return true;
+}
+
+// A transform's local position, rotation and scale lie together, so a link is read in one go.
+constexpr std::size_t kLocalBytes = 2 * sizeof(Vector3) + sizeof(Quaternion);
+static_assert(sizeof(ColliderRecord::Link::local) == kLocalBytes);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(Transform, localRotation) == offsetof(Transform, localPosition) + sizeof(Vector3));
+static_assert(offsetof(Transform, localScale) == offsetof(Transform, localRotation) + sizeof(Quaternion));
+// A collider's trigger flag and centre are read as the 16 bytes from the flag on.
+static_assert(offsetof(Collider, center) + sizeof(Vector3) == offsetof(Collider, isTrigger) + 16);
+#pragma GCC diagnostic pop
+
+const unsigned char* LocalBytes(const Transform* t) {
+    return reinterpret_cast<const unsigned char*>(&t->localPosition);
+}
+
+// Compared as bytes: this runs for every link of every static collider each step, and a bit
+// change that compares equal (a zero's sign) only costs one more take of the same shape.
+bool LinkStands(const Transform* t, const std::uint64_t (&local)[5]) {
+    std::uint64_t now[5];
+    std::memcpy(now, LocalBytes(t), kLocalBytes);
+    return ((now[0] ^ local[0]) | (now[1] ^ local[1]) | (now[2] ^ local[2]) | (now[3] ^ local[3]) |
+            (now[4] ^ local[4])) == 0;
 }
 
 template <typename T>
@@ -81,14 +111,40 @@ Vector3 DimsOf(const Collider* c, ColliderShape kind) {
     return Vector3(static_cast<const SphereCollider*>(c)->radius, 0, 0);
 }
 
+// The differing bits of some bytes; Holds gathers them without a branch per value, as they
+// nearly always read the same.
+std::uint64_t Diff8(const unsigned char* now, const void* then) {
+    std::uint64_t a, b;
+    std::memcpy(&a, now, 8);
+    std::memcpy(&b, then, 8);
+    return a ^ b;
+}
+
+std::uint64_t Diff12(const void* now, const Vector3& then) {
+    std::uint32_t c, d;
+    std::memcpy(&c, static_cast<const unsigned char*>(now) + 8, 4);
+    std::memcpy(&d, reinterpret_cast<const unsigned char*>(&then) + 8, 4);
+    return Diff8(static_cast<const unsigned char*>(now), &then) | (c ^ d);
+}
+
+#if defined(__SSE2__)
+__m128i Diff16(const unsigned char* now, const void* then) {
+    return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(now)),
+                         _mm_loadu_si128(static_cast<const __m128i*>(then)));
+}
+#endif
+
 }  // namespace
 
 void ColliderRecord::TakeStaticShape() {
     ShapeFromTransform();
     FinishShape();
     links.clear();
-    for (const Transform* x = c->transform(); x != nullptr; x = x->parent())
-        links.push_back({x, x->localPosition, x->localRotation, x->localScale});
+    for (const Transform* x = c->transform(); x != nullptr; x = x->parent()) {
+        Link& l = links.emplace_back();
+        l.t = x;
+        std::memcpy(l.local, LocalBytes(x), kLocalBytes);
+    }
     linkCenter = c->center;
     linkDims = DimsOf(c, kind);
     linkTree = Transform::TreeGeneration();
@@ -106,12 +162,8 @@ bool ColliderRecord::StaticShapeStands() {
         if (x != nullptr) return false;
         linkTree = Transform::TreeGeneration();
     }
-    // Compared as bytes: this runs for every link of every static collider each step, and a bit
-    // change that compares equal (a zero's sign) only costs one more take of the same shape.
     for (const Link& l : links) {
-        if (!SameBits(l.t->localPosition, l.p) || !SameBits(l.t->localRotation, l.q) ||
-            !SameBits(l.t->localScale, l.s))
-            return false;
+        if (!LinkStands(l.t, l.local)) return false;
     }
     return SameBits(c->center, linkCenter) && SameBits(DimsOf(c, kind), linkDims);
 }
@@ -166,6 +218,87 @@ std::unique_ptr<btCollisionShape> ColliderRecord::MakeShape() const {
         return box;
     }
     return std::make_unique<btSphereShape>(radius);
+}
+
+void StandWatch::Take(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
+    valid_ = false;
+    locals_.clear();
+    statics_.clear();
+    owned_.clear();
+    tree_ = Transform::TreeGeneration();
+    std::size_t links = 0;
+    for (const auto& cr : colliders) links += cr->links.size();
+    std::size_t size = 16;
+    while (size < 2 * links) size *= 2;
+    slots_.assign(size, -1);
+    const std::size_t mask = size - 1;
+    for (const auto& cp : colliders) {
+        const ColliderRecord& cr = *cp;
+        if (!cr.resolved || cr.c->isTrigger != cr.trigger) return;
+        if (cr.owner != nullptr) {
+            owned_.push_back({cr.c, cr.trigger});
+            continue;
+        }
+        if (cr.links.empty() || cr.linkTree != tree_ || !(cr.trigger || cr.fixed)) return;
+        // Taken from the collider as it is, which must be what its shape was taken from.
+        if (!SameBits(cr.c->center, cr.linkCenter) || !SameBits(DimsOf(cr.c, cr.kind), cr.linkDims)) return;
+        Static& st = statics_.emplace_back();
+        st.c = cr.c;
+        std::memcpy(st.head, &cr.c->isTrigger, sizeof(st.head));
+        st.dims = cr.linkDims;
+        st.kind = cr.kind;
+        for (const ColliderRecord::Link& l : cr.links) {
+            const auto p = reinterpret_cast<std::uintptr_t>(l.t);
+            std::size_t h = ((p >> 4) ^ (p >> 12)) & mask;
+            while (slots_[h] >= 0 && locals_[static_cast<std::size_t>(slots_[h])].t != l.t) h = (h + 1) & mask;
+            if (slots_[h] < 0) {
+                slots_[h] = static_cast<int>(locals_.size());
+                Local& x = locals_.emplace_back();
+                x.t = l.t;
+                std::memcpy(x.bytes, l.local, kLocalBytes);
+            } else if (std::memcmp(locals_[static_cast<std::size_t>(slots_[h])].bytes, l.local, kLocalBytes) != 0) {
+                return;  // two shapes taken from different values of one transform
+            }
+        }
+    }
+    valid_ = true;
+}
+
+bool StandWatch::Holds() const {
+    if (!valid_ || tree_ != Transform::TreeGeneration()) return false;
+    std::uint64_t diff = 0;
+#if defined(__SSE2__)
+    __m128i wide = _mm_setzero_si128();
+    for (const Local& l : locals_) {
+        const unsigned char* now = LocalBytes(l.t);
+        wide = _mm_or_si128(wide, _mm_or_si128(Diff16(now, &l.bytes[0]), Diff16(now + 16, &l.bytes[2])));
+        diff |= Diff8(now + 32, &l.bytes[4]);
+    }
+    for (const Static& s : statics_) {
+        wide = _mm_or_si128(wide, Diff16(reinterpret_cast<const unsigned char*>(&s.c->isTrigger), s.head));
+#else
+    for (const Local& l : locals_) {
+        const unsigned char* now = LocalBytes(l.t);
+        for (int k = 0; k < 5; ++k) diff |= Diff8(now + 8 * k, &l.bytes[k]);
+    }
+    for (const Static& s : statics_) {
+        const auto* head = reinterpret_cast<const unsigned char*>(&s.c->isTrigger);
+        diff |= Diff8(head, &s.head[0]) | Diff8(head + 8, &s.head[1]);
+#endif
+        if (s.kind == ColliderShape::Box) {
+            diff |= Diff12(&static_cast<const BoxCollider*>(s.c)->size, s.dims);
+        } else {
+            const Vector3 dims = DimsOf(s.c, s.kind);
+            diff |= Diff12(&dims, s.dims);
+        }
+    }
+    for (const Owned& o : owned_) diff |= static_cast<std::uint64_t>(o.c->isTrigger != o.trigger);
+#if defined(__SSE2__)
+    std::uint64_t lanes[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), wide);
+    diff |= lanes[0] | lanes[1];
+#endif
+    return diff == 0;
 }
 
 bool ColliderRecord::Overlaps(const ColliderRecord& b) const {

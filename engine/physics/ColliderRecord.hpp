@@ -55,14 +55,14 @@ struct ColliderRecord {
     // stands and the parent chain is the same.
     struct Link {
         const Transform* t;
-        Vector3 p;
-        Quaternion q;
-        Vector3 s;
+        std::uint64_t local[5];  // localPosition, localRotation and localScale as bytes
     };
     std::vector<Link> links;
     Vector3 linkCenter, linkDims;
     std::uint64_t linkTree = 0;  // Transform::TreeGeneration() when the chain was last walked
     bool stands = false;  // found by the last sync
+    // Its shape was taken again, or its body moved, since the trigger search last looked.
+    bool moved = false;
 
     // Identifies the chain of objects from the collider up to its root.
     std::size_t ChainOf() const;
@@ -75,6 +75,40 @@ struct ColliderRecord {
     void TakeStaticShape();
     bool StaticShapeStands();
     bool Overlaps(const ColliderRecord& other) const;
+};
+
+// What a sync's look at the colliders reads, as the last sync left it: each transform of the
+// static colliders' chains once, with the values their shapes were taken from, each static
+// collider's trigger flag, centre and size, and each other collider's trigger flag. While all read
+// the same and no object changed parent, every static shape stands and no owner changes, so the
+// colliders need not be looked at one by one.
+class StandWatch {
+public:
+    // From the colliders after a sync; holds nothing when some collider would not stand as it is.
+    void Take(const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
+    bool Holds() const;
+
+private:
+    struct Local {
+        const Transform* t;
+        std::uint64_t bytes[5];
+    };
+    struct Static {
+        const Collider* c;
+        std::uint64_t head[2];  // the trigger flag up to the end of the centre, as bytes
+        Vector3 dims;
+        ColliderShape kind;
+    };
+    struct Owned {
+        const Collider* c;
+        bool trigger;
+    };
+    std::vector<Local> locals_;
+    std::vector<Static> statics_;
+    std::vector<Owned> owned_;
+    std::vector<int> slots_;  // locals_ by transform, for Take
+    std::uint64_t tree_ = 0;
+    bool valid_ = false;
 };
 
 }  // namespace furrow

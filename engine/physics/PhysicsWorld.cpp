@@ -44,6 +44,7 @@ void PhysicsWorld::Impl::DropBody(BodyRecord& br) {
     br.shape.reset();
     br.childShapes.clear();
     br.children.clear();
+    br.members.clear();
     br.shapeDirty = true;
     br.mass = -1;
     br.constraints = -1;
@@ -190,6 +191,7 @@ void PhysicsWorld::Remove(Collider* c) {
             o->shapeDirty = true;
             for (auto& ch : o->children)
                 if (ch == &cr) ch = nullptr;
+            std::erase(o->members, &cr);
         }
         impl_->DropFixed(cr);
         impl_->triggers.Remove(cr);

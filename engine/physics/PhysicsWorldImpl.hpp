@@ -34,6 +34,8 @@ struct PhysicsWorld::Impl {
     // Something a sleeping body may rest on moved or went: every body wakes at the end of the sync.
     bool wakeAll = false;
     std::uint64_t chainTree = ~std::uint64_t{0};  // Transform::TreeGeneration() at the last owner check
+    StandWatch standing;
+    bool allStand = false;  // found by the last owner check: no collider needs a look
 
     TriggerTracker triggers;
     ContactTracker contacts;

@@ -57,12 +57,14 @@ void PhysicsWorld::Step(double dt) {
     }
 
     // Shapes in the world after the step (static ones were taken by the sync when they moved).
-    for (auto& cp : m.colliders) {
-        ColliderRecord& cr = *cp;
-        if (const BodyRecord* o = cr.owner; o != nullptr && !o->still) {
-            cr.wpos = o->worldPos + o->worldRot * cr.localPos;
-            cr.wrot = o->worldRot * cr.localRot;
-            cr.FinishShape();
+    for (auto& bp : m.bodies) {
+        const BodyRecord& o = *bp;
+        if (o.still) continue;
+        for (ColliderRecord* cr : o.members) {
+            cr->wpos = o.worldPos + o.worldRot * cr->localPos;
+            cr->wrot = o.worldRot * cr->localRot;
+            cr->FinishShape();
+            m.triggers.Moved(*cr);
         }
     }
 

@@ -39,8 +39,13 @@ void PhysicsWorld::Sync() {
     m.ResolveOwners();
     const double dt = engine_.stepDelta();
     for (auto& bp : m.bodies) m.SyncBody(*bp, gravity_, dt);
-    for (auto& cp : m.colliders) {
-        if (cp->owner == nullptr) m.SyncStatic(*cp);
+    if (!m.allStand) {
+        for (auto& cp : m.colliders) {
+            ColliderRecord& cr = *cp;
+            // A static shape that stands needs nothing, unless its fixed body went.
+            if (cr.owner == nullptr && !(cr.stands && (cr.trigger || cr.fixed))) m.SyncStatic(cr);
+        }
+        m.standing.Take(m.colliders);
     }
     m.joints.Sync(*m.world, m.bodies);
     if (m.wakeAll) {
@@ -83,6 +88,10 @@ void PhysicsWorld::Impl::ResolveOwners() {
     // Parents change only with the tree's generation; until then a chain is not walked again.
     const bool sameTree = chainTree == Transform::TreeGeneration();
     chainTree = Transform::TreeGeneration();
+    // Nothing a collider's look reads has changed: every static shape stands, every owner holds.
+    // Colliders come and go, and bodies with them, only with the topology marked dirty.
+    allStand = !topologyDirty && sameTree && standing.Holds();
+    if (allStand) return;
     for (auto& cr : colliders) {
         // A static collider whose chain still reads as it did kept its parents.
         cr->stands = cr->owner == nullptr && cr->resolved && cr->StaticShapeStands();
@@ -96,6 +105,8 @@ void PhysicsWorld::Impl::ResolveOwners() {
     }
     if (!topologyDirty) return;
     topologyDirty = false;
+    // Owners and trigger flags decide the search's groups: it looks at every collider once.
+    triggers.TouchAll();
     for (auto& cr : colliders) {
         BodyRecord* owner = FindOwner(cr->c);
         if (cr->resolved && owner == cr->owner) continue;
@@ -107,6 +118,11 @@ void PhysicsWorld::Impl::ResolveOwners() {
         cr->stands = false;
         cr->links.clear();
         DropFixed(*cr);
+    }
+    // A step finds the moving bodies' colliders from their bodies.
+    for (auto& b : bodies) b->members.clear();
+    for (auto& cr : colliders) {
+        if (cr->owner != nullptr) cr->owner->members.push_back(cr.get());
     }
 }
 
@@ -253,6 +269,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& b, Vector3 gravity, double dt) {
 void PhysicsWorld::Impl::SyncStatic(ColliderRecord& cr) {
     if (cr.stands && (cr.trigger || cr.fixed)) return;
     cr.TakeStaticShape();
+    triggers.Moved(cr);
     if (cr.trigger) return;
     const Vector3 dims = cr.kind == ColliderShape::Box ? cr.half : Vector3(cr.radius, 0, 0);
     if (cr.fixed && dims != cr.fixedDims) DropFixed(cr);

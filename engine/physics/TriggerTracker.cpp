@@ -34,52 +34,64 @@ int MaskOf(int group) {
     }
 }
 
-// Every collider's bounds are compared each step; as bytes, a zero's sign costs one more update.
+// A moved collider's bounds are compared with its proxy's; as bytes, a zero's sign costs one more update.
 bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 }  // namespace
 
 TriggerTracker::TriggerTracker() : broadphase_(std::make_unique<btDbvtBroadphase>()) {
+    // A moving proxy's box reaches half its size ahead, so it is searched again only every few
+    // steps rather than on each; the exact test decides, so a looser box only adds candidates.
+    broadphase_->setVelocityPrediction(0.5f);
     pairs_.reserve(256);
     nextPairs_.reserve(256);
+    found_.reserve(256);
     events_.reserve(256);
+    moved_.reserve(256);
 }
 
 TriggerTracker::~TriggerTracker() = default;
 
 // The broadphase's pairs never carry a collision algorithm, so it is given no dispatcher.
 void TriggerTracker::Remove(ColliderRecord& cr) {
+    all_ = true;
     if (cr.proxy == nullptr) return;
     broadphase_->destroyProxy(cr.proxy, nullptr);
     cr.proxy = nullptr;
 }
 
-void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
-    for (const auto& cp : colliders) {
-        ColliderRecord& cr = *cp;
-        const int group = GroupOf(cr);
-        if (cr.proxy != nullptr && group != cr.proxyGroup) Remove(cr);
-        if (cr.proxy == nullptr) {
-            cr.proxy = broadphase_->createProxy(ToBt(cr.lo), ToBt(cr.hi), 0, &cr, group, MaskOf(group), nullptr);
-            cr.proxyGroup = group;
-        } else if ((cr.owner != nullptr && !cr.owner->still) || !SameBits(cr.lo, cr.proxyLo) || !SameBits(cr.hi, cr.proxyHi)) {
-            // Moving bodies' colliders are given their bounds every step, unchanged too: a proxy
-            // left alone for two steps moves to the broadphase's fixed tree, and each move between
-            // the trees allocates. Sleeping bodies may move there.
-            broadphase_->setAabb(cr.proxy, ToBt(cr.lo), ToBt(cr.hi), nullptr);
-        }
-        cr.proxyLo = cr.lo;
-        cr.proxyHi = cr.hi;
-    }
-    broadphase_->calculateOverlappingPairs(nullptr);
+void TriggerTracker::Moved(ColliderRecord& cr) {
+    if (cr.moved) return;
+    cr.moved = true;
+    moved_.push_back(&cr);
+}
 
+void TriggerTracker::Place(ColliderRecord& cr) {
+    const int group = GroupOf(cr);
+    if (cr.proxy != nullptr && group != cr.proxyGroup) Remove(cr);
+    if (cr.proxy == nullptr) {
+        cr.proxy = broadphase_->createProxy(ToBt(cr.lo), ToBt(cr.hi), 0, &cr, group, MaskOf(group), nullptr);
+        cr.proxyGroup = group;
+    } else if ((cr.owner != nullptr && !cr.owner->still) || !SameBits(cr.lo, cr.proxyLo) || !SameBits(cr.hi, cr.proxyHi)) {
+        // Moving bodies' colliders are given their bounds every step, unchanged too: a proxy
+        // left alone for two steps moves to the broadphase's fixed tree, and each move between
+        // the trees allocates. Sleeping bodies may move there. Every moving body's collider is
+        // among the moved ones.
+        broadphase_->setAabb(cr.proxy, ToBt(cr.lo), ToBt(cr.hi), nullptr);
+    }
+    cr.proxyLo = cr.lo;
+    cr.proxyHi = cr.hi;
+}
+
+void TriggerTracker::Search(bool onlyMoved) {
     // The broadphase's bounds are loose; the exact test decides, from the side the full search
     // took: the trigger, or the earlier of two triggers.
-    nextPairs_.clear();
+    found_.clear();
     const btBroadphasePairArray& candidates = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < candidates.size(); ++i) {
         const auto* t = static_cast<const ColliderRecord*>(candidates[i].m_pProxy0->m_clientObject);
         const auto* c = static_cast<const ColliderRecord*>(candidates[i].m_pProxy1->m_clientObject);
+        if (onlyMoved && !t->moved && !c->moved) continue;
         if (!t->trigger || (c->trigger && c->order < t->order)) std::swap(t, c);
         if (!t->trigger) continue;
         if (t->owner == nullptr && c->owner == nullptr) continue;
@@ -95,23 +107,58 @@ void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& 
         p.cb = y.c;
         if (x.owner != nullptr) p.ba = x.owner->rb->sceneObject();
         if (y.owner != nullptr) p.bb = y.owner->rb->sceneObject();
-        nextPairs_.push_back(p);
+        p.ra = &x;
+        p.rb = &y;
+        found_.push_back(p);
     }
-    std::sort(nextPairs_.begin(), nextPairs_.end(), Less);
+    std::sort(found_.begin(), found_.end(), Less);
+}
+
+// Between two steps that looked at all colliders, a pair of two unmoved colliders keeps the
+// exact test's answer, and the broadphase holds every pair whose shapes overlap: the search
+// tests only candidates with a moved side, and an earlier pair with one ends unless found again.
+void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
+    const bool all = all_;
+    if (all) {
+        moved_.clear();  // may name colliders gone since
+        for (const auto& cp : colliders) {
+            Place(*cp);
+            cp->moved = false;
+        }
+    } else {
+        // In the world's order, as a walk of all colliders would give them their bounds.
+        std::sort(moved_.begin(), moved_.end(),
+                  [](const ColliderRecord* x, const ColliderRecord* y) { return x->order < y->order; });
+        for (ColliderRecord* cr : moved_) Place(*cr);
+    }
+    broadphase_->calculateOverlappingPairs(nullptr);
+    Search(!all);
+
     events_.clear();
+    nextPairs_.clear();
     std::size_t i = 0, k = 0;
-    while (i < pairs_.size() || k < nextPairs_.size()) {
-        if (k == nextPairs_.size() || (i < pairs_.size() && Less(pairs_[i], nextPairs_[k]))) {
-            events_.push_back({Phase::Exit, pairs_[i++]});
-        } else if (i == pairs_.size() || Less(nextPairs_[k], pairs_[i])) {
-            events_.push_back({Phase::Enter, nextPairs_[k++]});
+    while (i < pairs_.size() || k < found_.size()) {
+        if (k == found_.size() || (i < pairs_.size() && Less(pairs_[i], found_[k]))) {
+            const Pair& p = pairs_[i++];
+            if (all || p.ra->moved || p.rb->moved) {
+                events_.push_back({Phase::Exit, p});
+            } else {
+                events_.push_back({Phase::Stay, p});
+                nextPairs_.push_back(p);
+            }
+        } else if (i == pairs_.size() || Less(found_[k], pairs_[i])) {
+            events_.push_back({Phase::Enter, found_[k]});
+            nextPairs_.push_back(found_[k++]);
         } else {
-            events_.push_back({Phase::Stay, nextPairs_[k]});
+            events_.push_back({Phase::Stay, found_[k]});
+            nextPairs_.push_back(found_[k++]);
             ++i;
-            ++k;
         }
     }
     std::swap(pairs_, nextPairs_);
+    for (ColliderRecord* cr : moved_) cr->moved = false;
+    moved_.clear();
+    all_ = false;  // also after a regrouped proxy was taken out above
 }
 
 void TriggerTracker::Forget(std::uint64_t id) {

@@ -25,15 +25,23 @@ public:
     TriggerTracker(const TriggerTracker&) = delete;
     TriggerTracker& operator=(const TriggerTracker&) = delete;
 
-    // This step's pairs and events, from the colliders' shapes after the step.
+    // This step's pairs and events, from the colliders' shapes after the step. Only the colliders
+    // reported through Moved are looked at, unless TouchAll asked for all of them.
     void Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
+    // A collider whose shape in the world was taken again since the last Update.
+    void Moved(ColliderRecord& record);
+    // Colliders came, went or changed owner or trigger flag: the next Update looks at all of them.
+    void TouchAll() { all_ = true; }
     // Calls OnTriggerEnter/Stay/Exit for the events of the last Update.
     void Deliver(Engine& engine);
     // A destroyed collider ends its pairs without callbacks.
     void Forget(std::uint64_t colliderId);
     // Takes a collider leaving the world out of the broadphase.
     void Remove(ColliderRecord& record);
-    void Clear() { pairs_.clear(); }
+    void Clear() {
+        pairs_.clear();
+        all_ = true;
+    }
     std::size_t pairCount() const { return pairs_.size(); }
 
 private:
@@ -41,6 +49,8 @@ private:
         std::uint64_t a = 0, b = 0;
         Ref<Collider> ca, cb;
         Ref<SceneObject> ba, bb;  // objects of the attached bodies
+        // Read only while no collider left the world since the pair was found.
+        const ColliderRecord *ra = nullptr, *rb = nullptr;
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
@@ -51,10 +61,15 @@ private:
     static bool Less(const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; }
     static void Deliver(Engine& engine, Phase phase, const Ref<Collider>& self,
                         const Ref<SceneObject>& bodyObj, const Ref<Collider>& other);
+    void Place(ColliderRecord& record);
+    // The broadphase's candidates, exactly tested; with onlyMoved, those with a moved side.
+    void Search(bool onlyMoved);
 
     std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::vector<Pair> pairs_, nextPairs_;
+    std::vector<Pair> pairs_, nextPairs_, found_;
     std::vector<Event> events_;
+    std::vector<ColliderRecord*> moved_;
+    bool all_ = true;
 };
 
 }  // namespace furrow

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -250,6 +252,11 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
         {"parent scaled down", [&] { rig->transform()->localScale = {0.5f, 1, 1}; }, false},
         {"taken under a post by the sled", [&] { zone->transform()->SetParent(post->transform(), false); }, true},
         {"post moved away", [&] { post->transform()->localPosition = {20, 1, 40}; }, false},
+        {"post moved back", [&] { post->transform()->localPosition = {-45, 1, 40}; }, true},
+        {"made solid", [&] { box->isTrigger = false; }, false},
+        {"the sled's box made a trigger", [&] { sled->GetComponent<BoxCollider>()->isTrigger = true; }, true},
+        {"a trigger again", [&] { box->isTrigger = true; }, true},
+        {"the sled's box solid again", [&] { sled->GetComponent<BoxCollider>()->isTrigger = false; }, true},
     };
     for (const Case& c : cases) {
         ContactLog::Entries().clear();
@@ -259,6 +266,57 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
         const bool touching = !log.empty() && log.back().phase != "Exit";
         EXPECT_EQ(touching, c.touching) << c.change;
     }
+}
+
+// A pair whose sides stay put keeps its stay on every step while another pair begins and ends
+// elsewhere; moving its static side by code then ends it and brings it back.
+TEST_F(TriggerTest, StillPairStaysWhileAnotherPassesAndEndsWhenMovedByCode) {
+    auto place = [&](const char* name, Vector3 at, bool trigger) {
+        SceneObject* g = engine.CreateObject(name);
+        g->transform()->localPosition = at;
+        auto* box = g->AddComponent<BoxCollider>();
+        box->isTrigger = trigger;
+        box->size = {2, 2, 2};
+        g->AddComponent<ContactLog>();
+        return g;
+    };
+    SceneObject* zone = place("Zone", {-40, 1, 40}, true);
+    SceneObject* crate = place("Crate", {-40, 1, 40}, false);
+    auto* body = crate->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    place("Pad", {-20, 1, 60}, true);
+    SceneObject* sled = place("Sled", {-20, 1, 40}, false);
+    sled->AddComponent<Rigidbody>()->isKinematic = true;
+    engine.RunFrames(200);
+    ASSERT_FALSE(body->bulletBody()->isActive());
+    ASSERT_TRUE(Of("Pad").empty());
+
+    ContactLog::Entries().clear();
+    const std::uint64_t first = engine.physicsSteps();
+    for (int i = 1; i <= 60; ++i) {
+        sled->transform()->localPosition = {-20, 1, 40 + 0.5f * static_cast<float>(i)};
+        engine.RunFrame();
+    }
+    ExpectOnePass(Of("Pad"), "Sled", "Untagged");
+    const auto stays = Of("Zone");
+    ASSERT_EQ(stays.size(), 60u);
+    for (std::size_t i = 0; i < stays.size(); ++i) {
+        EXPECT_EQ(stays[i].phase, "Stay") << i;
+        EXPECT_EQ(stays[i].other, "Crate") << i;
+        EXPECT_EQ(stays[i].step, first + i) << i;
+    }
+
+    ContactLog::Entries().clear();
+    zone->transform()->localPosition = {-40, 1, 20};
+    engine.RunFrame();
+    ASSERT_EQ(Of("Zone").size(), 1u);
+    EXPECT_EQ(Of("Zone")[0].phase, "Exit");
+    engine.RunFrame();
+    EXPECT_EQ(Of("Zone").size(), 1u);
+    zone->transform()->localPosition = {-40, 1, 40};
+    engine.RunFrame();
+    ASSERT_EQ(Of("Zone").size(), 2u);
+    EXPECT_EQ(Of("Zone")[1].phase, "Enter");
 }
 
 }  // namespace
