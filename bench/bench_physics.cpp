@@ -19,6 +19,7 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "kit/KitTypes.hpp"
 #include "kit/vehicle/VehicleController.hpp"
+#include "kit/vehicle/VehicleRaycaster.hpp"
 
 namespace {
 
@@ -149,8 +150,9 @@ BENCHMARK(BM_Bodies)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond
 // One wheel ray as the vehicle casts it, down from inside the chassis onto the ground, with each of
 // Bullet's ray-test variants: the sub-simplex cast, the GJK cast (what the vehicle uses: the
 // sub-simplex one is coarse on large boxes), either with the normal kept unflipped, and with the
-// chassis left out by collision groups instead of by the callback.
-enum RayVariant { kSubsimplex, kGjk, kGjkUnflipped, kGjkGroups };
+// chassis left out by collision groups instead of by the callback; and the kit's own raycaster, which
+// solves a box face exactly and leaves the rest to the GJK cast.
+enum RayVariant { kSubsimplex, kGjk, kGjkUnflipped, kGjkGroups, kKit };
 
 struct WheelRay final : btCollisionWorld::ClosestRayResultCallback {
     WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* self, int variant)
@@ -178,9 +180,17 @@ void BM_WheelRay(benchmark::State& state) {
     const btVector3 at = chassis->getWorldTransform().getOrigin();
     const int variant = static_cast<int>(state.range(0));
     double hitY = 0;
+    VehicleRaycaster kit(bw, chassis);
     for (auto _ : state) {
         const btVector3 from = at + btVector3(0.8f, -0.2f, 1.5f);
         const btVector3 to = from - btVector3(0, 1.5f, 0);
+        if (variant == kKit) {
+            btVehicleRaycaster::btVehicleRaycasterResult hit;
+            const bool hits = kit.castRay(from, to, hit) != nullptr;
+            benchmark::DoNotOptimize(hit.m_hitPointInWorld);
+            hitY = hits ? static_cast<double>(hit.m_hitPointInWorld.y()) : -1;
+            continue;
+        }
         WheelRay cb(from, to, chassis, variant);
         bw->rayTest(from, to, cb);
         benchmark::DoNotOptimize(cb.m_hitPointWorld);
@@ -188,7 +198,13 @@ void BM_WheelRay(benchmark::State& state) {
     }
     state.counters["hit_y"] = hitY;
 }
-BENCHMARK(BM_WheelRay)->Arg(kSubsimplex)->Arg(kGjk)->Arg(kGjkUnflipped)->Arg(kGjkGroups)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_WheelRay)
+    ->Arg(kSubsimplex)
+    ->Arg(kGjk)
+    ->Arg(kGjkUnflipped)
+    ->Arg(kGjkGroups)
+    ->Arg(kKit)
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
