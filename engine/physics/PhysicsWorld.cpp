@@ -67,10 +67,10 @@ void PhysicsWorld::Impl::Teardown() {
         cr->resolved = false;
     }
     world.reset();
-    solver.reset();
     broadphase.reset();
     dispatcher.reset();
-    config.reset();
+    // The collision configuration's pools and the solver's lists are kept for the next world: made
+    // anew they cost more than a small scene's whole load. Both are empty once the world is gone.
     triggers.Clear();
     contacts.Clear();
 }

@@ -56,10 +56,21 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Impl::MakeWorld(Vector3 gravity) {
     Teardown();
-    config = std::make_unique<btDefaultCollisionConfiguration>();
+    if (!config) {
+        // A quarter of Bullet's default pools: ten times what the busiest scene keeps in contact, and
+        // the pools are written through once when made. Beyond them Bullet takes from the heap.
+        btDefaultCollisionConstructionInfo sizes;
+        sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        config = std::make_unique<btDefaultCollisionConfiguration>(sizes);
+    }
     dispatcher = std::make_unique<PooledDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
-    solver = std::make_unique<PooledSolver>();
+    if (solver) {
+        solver->reset();  // as new: its seed back to the start
+    } else {
+        solver = std::make_unique<PooledSolver>();
+    }
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       config.get());
     world->setGravity(ToBt(gravity));
