@@ -50,6 +50,16 @@ protected:
         ASSERT_EQ(Of("Gate", "Enter").size(), 1u);
         ContactLog::Entries().clear();
     }
+    // A 2 m box collider, trigger or not, whose contacts are logged.
+    SceneObject* Place(const char* name, Vector3 at, bool trigger) {
+        SceneObject* g = engine.CreateObject(name);
+        g->transform()->localPosition = at;
+        auto* box = g->AddComponent<BoxCollider>();
+        box->isTrigger = trigger;
+        box->size = {2, 2, 2};
+        g->AddComponent<ContactLog>();
+        return g;
+    }
     Rigidbody* car = nullptr;
 };
 
@@ -168,18 +178,9 @@ TEST_F(TriggerTest, StaticCollidersNeverPairWithStaticTriggers) {
 // Pairs follow colliders as they move and as they change side: a static trigger taken under a
 // body pairs with static colliders it now carries over; two triggers pair once.
 TEST_F(TriggerTest, PairsFollowMovesAndRebinding) {
-    auto place = [&](const char* name, Vector3 at, bool trigger) {
-        SceneObject* g = engine.CreateObject(name);
-        g->transform()->localPosition = at;
-        auto* box = g->AddComponent<BoxCollider>();
-        box->isTrigger = trigger;
-        box->size = {2, 2, 2};
-        g->AddComponent<ContactLog>();
-        return g;
-    };
-    place("Wall", {-60, 1, 40}, false);
-    SceneObject* zone = place("Zone", {-40, 1, 40}, true);
-    SceneObject* sled = place("Sled", {-20, 1, 40}, true);
+    Place("Wall", {-60, 1, 40}, false);
+    SceneObject* zone = Place("Zone", {-40, 1, 40}, true);
+    SceneObject* sled = Place("Sled", {-20, 1, 40}, true);
     auto* rb = sled->AddComponent<Rigidbody>();
     rb->isKinematic = true;
     engine.RunFrames(2);
@@ -271,21 +272,12 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
 // A pair whose sides stay put keeps its stay on every step while another pair begins and ends
 // elsewhere; moving its static side by code then ends it and brings it back.
 TEST_F(TriggerTest, StillPairStaysWhileAnotherPassesAndEndsWhenMovedByCode) {
-    auto place = [&](const char* name, Vector3 at, bool trigger) {
-        SceneObject* g = engine.CreateObject(name);
-        g->transform()->localPosition = at;
-        auto* box = g->AddComponent<BoxCollider>();
-        box->isTrigger = trigger;
-        box->size = {2, 2, 2};
-        g->AddComponent<ContactLog>();
-        return g;
-    };
-    SceneObject* zone = place("Zone", {-40, 1, 40}, true);
-    SceneObject* crate = place("Crate", {-40, 1, 40}, false);
+    SceneObject* zone = Place("Zone", {-40, 1, 40}, true);
+    SceneObject* crate = Place("Crate", {-40, 1, 40}, false);
     auto* body = crate->AddComponent<Rigidbody>();
     body->useGravity = false;
-    place("Pad", {-20, 1, 60}, true);
-    SceneObject* sled = place("Sled", {-20, 1, 40}, false);
+    Place("Pad", {-20, 1, 60}, true);
+    SceneObject* sled = Place("Sled", {-20, 1, 40}, false);
     sled->AddComponent<Rigidbody>()->isKinematic = true;
     engine.RunFrames(200);
     ASSERT_FALSE(body->bulletBody()->isActive());
