@@ -17,7 +17,7 @@ Transform::WorldPose Transform::World() const {
     const Transform* p = parent();
     if (p == nullptr) return {localPosition, localRotation, localScale};
     WorldPose w = p->World();
-    w.position = w.position + w.rotation * Vector3::Scale(w.scale, localPosition);
+    w.position = PointIn(w, localPosition);
     w.rotation = w.rotation * localRotation;
     w.scale = Vector3::Scale(w.scale, localScale);
     return w;
@@ -48,18 +48,20 @@ Vector3 Transform::lossyScale() const {
     return p == nullptr ? localScale : Vector3::Scale(p->lossyScale(), localScale);
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const WorldPose w = World();
+Vector3 Transform::PointIn(const WorldPose& w, Vector3 local) {
     return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const WorldPose w = World();
+Vector3 Transform::PointOutOf(const WorldPose& w, Vector3 world) {
     const Vector3 s = w.scale;
     const Vector3 d = Quaternion::Inverse(w.rotation) * (world - w.position);
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
 }
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return PointIn(World(), local); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return PointOutOf(World(), world); }
 
 Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
 
@@ -137,10 +139,7 @@ void Transform::Translate(Vector3 delta, Space space) {
     // arithmetic as reading and setting the world values one by one.
     const WorldPose w = p->World();
     const Vector3 worldDelta = space == Space::Self ? (w.rotation * localRotation) * delta : delta;
-    const Vector3 target = w.position + w.rotation * Vector3::Scale(w.scale, localPosition) + worldDelta;
-    const Vector3 d = Quaternion::Inverse(w.rotation) * (target - w.position);
-    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    localPosition = {div(d.x, w.scale.x), div(d.y, w.scale.y), div(d.z, w.scale.z)};
+    localPosition = PointOutOf(w, PointIn(w, localPosition) + worldDelta);
 }
 
 void Transform::Rotate(Vector3 eulerDeg, Space space) {

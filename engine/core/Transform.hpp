@@ -61,6 +61,8 @@ private:
     // World position, rotation and scale composed in one walk down from the root: each value alone
     // is the same fold, so the results are the same as composing them one by one.
     WorldPose World() const;
+    static Vector3 PointIn(const WorldPose& w, Vector3 local);
+    static Vector3 PointOutOf(const WorldPose& w, Vector3 world);
 
     static inline std::uint64_t treeGeneration_ = 0;
 };

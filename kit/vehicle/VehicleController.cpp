@@ -375,24 +375,20 @@ void VehicleController::WheelEffects(float kmh) {
     const bool skidMarks = !hooks.SkipEngineEffects(*this, VehicleEffect::SkidMarks);
     const bool friction = !hooks.SkipEngineEffects(*this, VehicleEffect::FrictionAdjustment);
     const bool wheelAudio = !hooks.SkipEngineEffects(*this, VehicleEffect::WheelAudio);
-    auto runs = [this](bool allowed, VehicleEffect e) {
-        if (allowed) ++effectRuns_[static_cast<std::size_t>(e)];
-        return allowed;
-    };
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
         btWheelInfo& info = vehicle_->getWheelInfo(i);
         Wheel& w = wheels_[static_cast<std::size_t>(i)];
         w.onGround = info.m_raycastInfo.m_isInContact;
         w.steerDeg = info.m_steering * (180.0f / std::numbers::pi_v<float>);
         w.rpm = dt > 0 ? info.m_deltaRotation / dt * 60.0f / (2.0f * std::numbers::pi_v<float>) : 0.0f;
-        if (runs(skidMarks, VehicleEffect::SkidMarks)) {
+        if (Counted(skidMarks, VehicleEffect::SkidMarks)) {
             const bool skid = w.onGround && kmh > 5 && info.m_skidInfo < 0.6f;
             if (skid != w.skidding) {
                 w.skidding = skid;
                 Note(skid ? "skid marks on" : "skid marks off");
             }
         }
-        if (runs(friction, VehicleEffect::FrictionAdjustment)) {
+        if (Counted(friction, VehicleEffect::FrictionAdjustment)) {
             // A skidding wheel loses a little grip until it rolls again.
             const bool slide = w.skidding;
             info.m_frictionSlip = frictionSlip * (slide ? 0.85f : 1.0f);
@@ -401,7 +397,7 @@ void VehicleController::WheelEffects(float kmh) {
                 Note(slide ? "friction slide" : "friction grip");
             }
         }
-        if (runs(wheelAudio, VehicleEffect::WheelAudio)) {
+        if (Counted(wheelAudio, VehicleEffect::WheelAudio)) {
             const bool audible = w.onGround && kmh > 1;
             if (audible != w.audible) {
                 w.audible = audible;
@@ -424,9 +420,12 @@ void VehicleController::OnCollisionEnter(Collision& collision) {
 // ---------------------------------------------------------------------------- effects
 
 bool VehicleController::Runs(VehicleEffect e) {
-    if (VehicleHooks::Current().SkipEngineEffects(*this, e)) return false;
-    ++effectRuns_[static_cast<std::size_t>(e)];
-    return true;
+    return Counted(!VehicleHooks::Current().SkipEngineEffects(*this, e), e);
+}
+
+bool VehicleController::Counted(bool allowed, VehicleEffect e) {
+    if (allowed) ++effectRuns_[static_cast<std::size_t>(e)];
+    return allowed;
 }
 
 void VehicleController::Note(const char* detail) const {

@@ -120,6 +120,8 @@ private:
     void WheelEffects(float kmh);
     // Consults the hooks; counts the step when it runs.
     bool Runs(VehicleEffect e);
+    // Counts a run of e when allowed, for an answer the hooks already gave; returns allowed.
+    bool Counted(bool allowed, VehicleEffect e);
     void Note(const char* detail) const;
     Routine StartRoutineBody();
     Routine ShiftRoutine(int gear, int dir);

@@ -26,20 +26,28 @@ struct NotSelf final : btCollisionWorld::ClosestRayResultCallback {
     const btCollisionObject* self_;
 };
 
-}  // namespace
+// How a segment meets a box: it passes the sharp box by (and so the rounded box inside it); it enters
+// through the flat of a face, at least the margin from its edges, where Bullet rounds the box; or
+// neither is certain (it starts inside or on the box, or enters near an edge).
+struct BoxEntry {
+    enum class Kind { Miss, Face, Unsure } kind = Kind::Unsure;
+    btScalar fraction = 0;
+    btVector3 normal{0, 0, 0};
+};
 
-bool VehicleRaycaster::RayBox(const btTransform& box, const btVector3& half, btScalar margin, const btVector3& from,
-                              const btVector3& to, btScalar& fraction, btVector3& normal) {
+BoxEntry EnterBox(const btTransform& box, const btVector3& half, btScalar margin, const btVector3& from,
+                  const btVector3& to) {
     const btMatrix3x3& r = box.getBasis();
     const btVector3 p = (from - box.getOrigin()) * r;  // into the box's frame
     const btVector3 d = (to - from) * r;
     btScalar enter = 0, leave = 1;
     int axis = -1;
+    bool grazes = false;  // parallel to a slab and on its boundary
     for (int i = 0; i < 3; ++i) {
-        const bool between = std::fabs(p[i]) < half[i];
         if (d[i] == 0) {
-            if (between) continue;
-            return false;  // parallel to this slab and outside it
+            if (std::fabs(p[i]) > half[i]) return {BoxEntry::Kind::Miss};
+            grazes = grazes || !(std::fabs(p[i]) < half[i]);
+            continue;
         }
         const btScalar a = (-half[i] - p[i]) / d[i], b = (half[i] - p[i]) / d[i];
         const btScalar lo = std::min(a, b), hi = std::max(a, b);
@@ -48,40 +56,30 @@ bool VehicleRaycaster::RayBox(const btTransform& box, const btVector3& half, btS
             axis = i;
         }
         leave = std::min(leave, hi);
-        if (enter > leave) return false;
+        if (enter > leave) return {BoxEntry::Kind::Miss};
     }
-    if (axis < 0) return false;  // starts inside or on the box
-    // Bullet rounds a box's edges by its margin: within it of an edge the flat face is not the surface.
+    if (grazes || axis < 0) return {};
     const btVector3 q = p + d * enter;
     for (int i = 0; i < 3; ++i) {
-        if (i != axis && std::fabs(q[i]) > half[i] - margin) return false;
+        if (i != axis && std::fabs(q[i]) > half[i] - margin) return {};
     }
     btVector3 n(0, 0, 0);
     n[axis] = d[axis] > 0 ? btScalar(-1) : btScalar(1);
-    fraction = enter;
-    normal = r * n;
+    return {BoxEntry::Kind::Face, enter, r * n};
+}
+
+}  // namespace
+
+bool VehicleRaycaster::RayBox(const btTransform& box, const btVector3& half, btScalar margin, const btVector3& from,
+                              const btVector3& to, btScalar& fraction, btVector3& normal) {
+    const BoxEntry e = EnterBox(box, half, margin, from, to);
+    if (e.kind != BoxEntry::Kind::Face) return false;
+    fraction = e.fraction;
+    normal = e.normal;
     return true;
 }
 
 namespace {
-
-// The segment misses the box's sharp bounds, and so the rounded box inside them.
-bool Misses(const btTransform& box, const btVector3& half, const btVector3& from, const btVector3& to) {
-    const btVector3 p = (from - box.getOrigin()) * box.getBasis();
-    const btVector3 d = (to - from) * box.getBasis();
-    btScalar enter = 0, leave = 1;
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0) {
-            if (std::fabs(p[i]) > half[i]) return true;
-            continue;
-        }
-        const btScalar a = (-half[i] - p[i]) / d[i], b = (half[i] - p[i]) / d[i];
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        if (enter > leave) return true;
-    }
-    return false;
-}
 
 // Walks the broadphase as Bullet's own ray test does. A ray entering a box through the flat of a face,
 // as a wheel meets a ground, field or ramp, is solved exactly (the convex cast stops within a
@@ -118,18 +116,16 @@ struct WheelRay final : btBroadphaseRayCallback {
         }
         if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             const auto* box = static_cast<const btBoxShape*>(shape);
-            const btVector3 half = box->getHalfExtentsWithMargin();
-            btScalar f = 0;
-            btVector3 n;
-            if (VehicleRaycaster::RayBox(at, half, box->getMargin(), from_, to_, f, n)) {
-                if (f < result_.m_closestHitFraction) {
+            const BoxEntry e = EnterBox(at, box->getHalfExtentsWithMargin(), box->getMargin(), from_, to_);
+            if (e.kind == BoxEntry::Kind::Miss) return;
+            if (e.kind == BoxEntry::Kind::Face) {
+                if (e.fraction < result_.m_closestHitFraction) {
                     btCollisionWorld::LocalShapeInfo info{-1, child};
-                    btCollisionWorld::LocalRayResult hit(o, child < 0 ? nullptr : &info, n, f);
+                    btCollisionWorld::LocalRayResult hit(o, child < 0 ? nullptr : &info, e.normal, e.fraction);
                     result_.addSingleResult(hit, true);
                 }
                 return;
             }
-            if (Misses(at, half, from_, to_)) return;
         }
         const btCollisionObjectWrapper wrap(nullptr, shape, o, at, -1, child);
         btCollisionWorld::rayTestSingleInternal(fromAt_, toAt_, &wrap, result_);
