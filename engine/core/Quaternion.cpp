@@ -15,7 +15,8 @@ constexpr double kDeg2Rad = 3.14159265358979323846 / 180.0;
 constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
 
 float WrapDegrees(double deg) {
-    double a = std::fmod(deg, 360.0);
+    // fmod returns a value inside one turn unchanged, and angles from asin and atan2 always are.
+    double a = deg > -360.0 && deg < 360.0 ? deg : std::fmod(deg, 360.0);
     if (a < 0.0) a += 360.0;
     auto f = static_cast<float>(a);
     return f >= 360.0f ? 0.0f : f;  // rounding of values just below 360
@@ -44,6 +45,23 @@ Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
     return q.normalized();
 }
 
+// The normalized components in double, and sin of the x angle: R = Ry * Rx * Rz, whose m12 = -sin(x).
+struct EulerInputs {
+    double qx, qy, qz, qw, sinX;
+    explicit EulerInputs(Quaternion q) {
+        const Quaternion n = q.normalized();
+        qx = n.x, qy = n.y, qz = n.z, qw = n.w;
+        const double m12 = 2.0 * (qy * qz - qw * qx);
+        sinX = std::clamp(-m12, -1.0, 1.0);
+    }
+    bool gimbalLock() const { return !(std::abs(sinX) < 0.9999995); }
+    double Y() const {
+        // Gimbal lock: only y -/+ z is defined, so put it all in y.
+        if (gimbalLock()) return std::atan2(-2.0 * (qx * qz - qw * qy), 1.0 - 2.0 * (qy * qy + qz * qz));
+        return std::atan2(2.0 * (qx * qz + qw * qy), 1.0 - 2.0 * (qx * qx + qy * qy));
+    }
+};
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
@@ -58,23 +76,18 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    const Quaternion n = normalized();
-    const double qx = n.x, qy = n.y, qz = n.z, qw = n.w;
-    // Entries of R = Ry * Rx * Rz; m12 = -sin(x).
-    const double m12 = 2.0 * (qy * qz - qw * qx);
-    const double sinX = std::clamp(-m12, -1.0, 1.0);
-    double ex = std::asin(sinX);
-    double ey = 0.0, ez = 0.0;
-    if (std::abs(sinX) < 0.9999995) {
-        ey = std::atan2(2.0 * (qx * qz + qw * qy), 1.0 - 2.0 * (qx * qx + qy * qy));
-        ez = std::atan2(2.0 * (qx * qy + qw * qz), 1.0 - 2.0 * (qx * qx + qz * qz));
-    } else {
-        // Gimbal lock: only y -/+ z is defined, so put it all in y.
-        ex = sinX > 0 ? 3.14159265358979323846 / 2.0 : -3.14159265358979323846 / 2.0;
-        ey = std::atan2(-2.0 * (qx * qz - qw * qy), 1.0 - 2.0 * (qy * qy + qz * qz));
+    const EulerInputs e(*this);
+    double ex = e.sinX > 0 ? 3.14159265358979323846 / 2.0 : -3.14159265358979323846 / 2.0;
+    const double ey = e.Y();
+    double ez = 0.0;
+    if (!e.gimbalLock()) {
+        ex = std::asin(e.sinX);
+        ez = std::atan2(2.0 * (e.qx * e.qy + e.qw * e.qz), 1.0 - 2.0 * (e.qx * e.qx + e.qz * e.qz));
     }
     return {WrapDegrees(ex * kRad2Deg), WrapDegrees(ey * kRad2Deg), WrapDegrees(ez * kRad2Deg)};
 }
+
+float Quaternion::eulerY() const { return WrapDegrees(EulerInputs(*this).Y() * kRad2Deg); }
 
 Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
     const Vector3 n = axis.normalized();

@@ -21,8 +21,10 @@ public:
     Quaternion rotation() const;
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    float eulerY() const { return rotation().eulerY(); }
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
     Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
+    float localEulerY() const { return localRotation.eulerY(); }
     void SetLocalEulerAngles(Vector3 deg) { localRotation = Quaternion::Euler(deg); }
     Vector3 lossyScale() const;
 

@@ -35,7 +35,7 @@ void FollowCamera::OnLateFrame() {
     const float h = view == 1 ? height * 4.0f : height;
     const float dt = Time::Delta();
     const Vector3 cur = self->position();
-    const float yaw = math::LerpAngle(self->eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
+    const float yaw = math::LerpAngle(self->eulerY(), t->eulerY(), rotationDamping * dt);
     const float y = math::Lerp(cur.y, tp.y + h, heightDamping * dt);
     Vector3 p = tp - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * d;
     p.y = y;

@@ -24,7 +24,7 @@ void SmoothFollow::OnLateFrame() {
     Transform* self = transform();
     const float dt = Time::Delta();
     const Vector3 tp = t->position();
-    const float yaw = math::LerpAngle(self->eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
+    const float yaw = math::LerpAngle(self->eulerY(), t->eulerY(), rotationDamping * dt);
     const float y = math::Lerp(self->position().y, tp.y + height, heightDamping * dt);
     Vector3 p = tp - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * distance;
     p.y = y;

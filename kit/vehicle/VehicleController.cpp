@@ -313,7 +313,7 @@ void VehicleController::VehicleReset() {
     flippedFor_ = 0;
     Transform* t = transform();
     t->SetPosition(t->position() + Vector3(0, 1, 0));
-    t->SetRotation(Quaternion::Euler(0, t->eulerAngles().y, 0));
+    t->SetRotation(Quaternion::Euler(0, t->eulerY(), 0));
     if (Rigidbody* rb = rigidbody()) {
         rb->SetVelocity({});
         rb->SetAngularVelocity({});

@@ -25,7 +25,7 @@ void H_headMove::OnFrame() {
     harvestHead.y = math::Lerp(harvestHead.y, rotationAngle, Time::Delta() * kEaseRate);
     transform()->SetLocalEulerAngles(harvestHead);
     // The engine reads the angle back in 0..360, so a header turned below 0 reads near 360.
-    const float y = transform()->localEulerAngles().y;
+    const float y = transform()->localEulerY();
     isharvestDown = y > kDownAbove && y < kDownBelow;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 
 namespace furrow {
@@ -47,6 +50,20 @@ TEST(QuaternionTest, EulerReadBackAtGimbalLockStillRoundTrips) {
     for (const Vector3 in : {Vector3{90, 30, 10}, Vector3{-90, 30, 10}, Vector3{90, 0, 45}}) {
         const Quaternion q = Quaternion::Euler(in);
         ExpectSameRotation(Quaternion::Euler(q.eulerAngles()), q, 0.05f);
+    }
+}
+
+TEST(QuaternionTest, EulerYIsExactlyTheYOfEulerAngles) {
+    const Quaternion cases[] = {
+        Quaternion::Euler(30, 45, 60), Quaternion::Euler(-60, 200, -30), Quaternion::Euler(90, 30, 10),
+        Quaternion::Euler(-90, 30, 10), Quaternion::Euler(0, -0.0f, 0), Quaternion::Euler(0, 179.99f, 0),
+        Quaternion{0.1f, 0.7f, -0.2f, 0.6f},  // not normalized
+        Quaternion{0, 0, 0, 0}, Quaternion{0, 1, 0, 0},
+    };
+    for (const Quaternion q : cases) {
+        SCOPED_TRACE(testing::Message() << q.x << "," << q.y << "," << q.z << "," << q.w);
+        const float y = q.eulerAngles().y;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(q.eulerY()), std::bit_cast<std::uint32_t>(y));
     }
 }
 
