@@ -142,6 +142,23 @@ void Transform::Translate(Vector3 delta, Space space) {
     localPosition = PointOutOf(w, PointIn(w, localPosition) + worldDelta);
 }
 
+Vector3 Transform::TurnToAndTranslate(Vector3 worldTarget, Vector3 delta) {
+    const Transform* p = parent();
+    if (p == nullptr) {
+        const Vector3 toTarget = worldTarget - localPosition;
+        if (toTarget.sqrMagnitude() > 0) localRotation = Quaternion::LookRotation(toTarget);
+        localPosition = localPosition + localRotation * delta;
+        return localPosition;
+    }
+    const WorldPose w = p->World();
+    const Vector3 here = PointIn(w, localPosition);
+    const Vector3 toTarget = worldTarget - here;
+    if (toTarget.sqrMagnitude() > 0)
+        localRotation = Quaternion::Inverse(w.rotation) * Quaternion::LookRotation(toTarget);
+    localPosition = PointOutOf(w, here + (w.rotation * localRotation) * delta);
+    return PointIn(w, localPosition);
+}
+
 void Transform::Rotate(Vector3 eulerDeg, Space space) {
     const Quaternion q = Quaternion::Euler(eulerDeg);
     if (space == Space::Self) {

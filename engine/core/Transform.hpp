@@ -49,6 +49,10 @@ public:
     void Rotate(Vector3 axis, float angleDeg, Space space = Space::Self);
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
+    // Faces worldTarget (LookRotation with up; unturned when already there), then Translate(delta) in
+    // its own space; returns the new position. The same values as those calls one by one, from one
+    // walk of the parents.
+    Vector3 TurnToAndTranslate(Vector3 worldTarget, Vector3 delta);
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;

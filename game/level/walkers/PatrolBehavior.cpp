@@ -54,12 +54,10 @@ void PatrolBehavior::UpdateMovingToNextPatrolPoint() {
     // No circuit: the figure stands where the scene put it.
     if (patrolPoints.empty()) return;
     const Vector3 destination = GetCurrentDestination();
-    Transform* t = transform();
     // Faces the point in all three dimensions, so it climbs or sinks towards a point off its level.
-    const Vector3 toPoint = destination - t->position();
-    if (toPoint.sqrMagnitude() > 0) t->SetRotation(Quaternion::LookRotation(toPoint));
-    t->Translate(Vector3::forward() * (patrolWalkSpeed * Time::Delta()));
-    if (Vector3::Distance(t->position(), destination) >= arrivalDistance) return;
+    const Vector3 here =
+        transform()->TurnToAndTranslate(destination, Vector3::forward() * (patrolWalkSpeed * Time::Delta()));
+    if (Vector3::Distance(here, destination) >= arrivalDistance) return;
 
     Log::Info("true");
     const Ref<Transform>& point = patrolPoints[static_cast<std::size_t>(patrolPointIndex)];

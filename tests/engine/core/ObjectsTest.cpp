@@ -1,3 +1,6 @@
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <thread>
 
 #include "EngineFixture.hpp"
@@ -131,6 +134,49 @@ TEST_F(EngineTest, TransformHierarchyComposesWorldValues) {
     EXPECT_EQ(c->parent(), nullptr);
     c->transform()->Rotate(Vector3::right(), -2);
     EXPECT_NEAR(c->transform()->localEulerAngles().x, 358, 1e-3);
+}
+
+TEST_F(EngineTest, TurnToAndTranslateMatchesTheCallsOneByOne) {
+    Open("Spawner");
+    SceneObject* g = engine->CreateObject("G");
+    SceneObject* p = engine->CreateObject("P", g);
+    g->transform()->localPosition = {3, -1, 2};
+    g->transform()->SetLocalEulerAngles({10, 70, -5});
+    p->transform()->localPosition = {0.5f, 2, -4};
+    p->transform()->SetLocalEulerAngles({0, -30, 15});
+    p->transform()->localScale = {2, 0.5f, 1};
+    struct Case {
+        SceneObject* parent;
+        Vector3 start, target, delta;
+    };
+    const Case cases[] = {
+        {nullptr, {1, 0, 1}, {7, 0.5f, -3}, {0, 0, 0.3f}},
+        {p, {1, 0, 1}, {7, 0.5f, -3}, {0, 0, 0.3f}},
+        {g, {-2, 1, 0}, {0, 0, 0}, {0.1f, 0, 0.2f}},
+        {p, {0, 0, 0}, {0.5f, 2, -4}, {0, 0, 1}},  // target where it stands: no turn
+    };
+    auto bits = [](Vector3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parent == nullptr ? "root" : c.parent->name);
+        Transform* one = engine->CreateObject("One", c.parent)->transform();
+        Transform* all = engine->CreateObject("All", c.parent)->transform();
+        for (Transform* t : {one, all}) {
+            t->localPosition = c.start;
+            t->SetLocalEulerAngles({5, 40, 0});
+        }
+        const Vector3 toTarget = c.target - one->position();
+        if (toTarget.sqrMagnitude() > 0) one->SetRotation(Quaternion::LookRotation(toTarget));
+        one->Translate(c.delta);
+        const Vector3 here = all->TurnToAndTranslate(c.target, c.delta);
+        EXPECT_EQ(bits(here), bits(one->position()));
+        EXPECT_EQ(bits(all->localPosition), bits(one->localPosition));
+        const Quaternion a = all->localRotation, b = one->localRotation;
+        EXPECT_EQ(bits({a.x, a.y, a.z}), bits({b.x, b.y, b.z}));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.w), std::bit_cast<std::uint32_t>(b.w));
+    }
 }
 
 }  // namespace
