@@ -119,7 +119,7 @@ void LandChecker::OnStart() {
 }
 
 void LandChecker::OnFrame() {
-    if (coinsText) coinsText->text = " " + std::to_string(KeyStore::GetInt(Key::vCash));
+    if (Text* t = coinsText.get()) shownCoins_.Show(*t, KeyStore::GetInt(Key::vCash));
     ProgressImg->SetActive(ShowCult->activeSelf());
 }
 

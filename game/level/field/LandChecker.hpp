@@ -4,6 +4,7 @@
 
 #include "engine/core/Core.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/level/hud/ShownNumber.hpp"
 
 namespace furrow {
 
@@ -64,6 +65,7 @@ private:
     float cultLand = 0;
     Ref<SceneObject> tempBags;
     bool iscultivating = false;
+    ShownNumber shownCoins_{" "};
 };
 
 }  // namespace furrow

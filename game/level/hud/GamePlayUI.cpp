@@ -105,7 +105,7 @@ void GamePlayUI::OnFrame() {
             PauseFtn();
         }
     }
-    cashText->text = std::to_string(KeyStore::GetInt(Key::vCash));
+    shownCash_.Show(*cashText, KeyStore::GetInt(Key::vCash));
 }
 
 void GamePlayUI::PauseFtn() {

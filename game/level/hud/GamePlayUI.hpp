@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Core.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/level/hud/ShownNumber.hpp"
 
 namespace furrow {
 
@@ -72,6 +73,9 @@ public:
     static int CashForLevel(int level);
 
     static void Register(Registry& r);
+
+private:
+    ShownNumber shownCash_;
 };
 
 }  // namespace furrow

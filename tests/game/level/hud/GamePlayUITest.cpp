@@ -146,6 +146,18 @@ TEST_F(HudTest, CashTextFollowsTheBalanceEveryFrameAlsoWhilePaused) {
     EXPECT_EQ(cash->text, "42");
 }
 
+TEST_F(HudTest, CashTextSetElsewhereShowsTheBalanceAgainOnTheNextFrame) {
+    OpenLevel();
+    auto* cash = Comp<Text>("HUD/GamePlayGUI/cashText");
+    KeyStore::SetInt("v_Cash", 42);
+    engine->RunFrame();
+    for (const char* other : {"x", "", "420"}) {
+        cash->text = other;
+        engine->RunFrame();
+        EXPECT_EQ(cash->text, "42");
+    }
+}
+
 // --- pause and resume --------------------------------------------------------
 
 TEST_F(HudTest, PauseAndResumeUnderEachSoundsValue) {
