@@ -89,13 +89,15 @@ Rigidbody* VehicleController::rigidbody() const {
     return rb;
 }
 
-float VehicleController::speed() const {
-    const Rigidbody* rb = rigidbody();
+float VehicleController::speed() const { return SpeedOf(rigidbody()); }
+
+float VehicleController::forwardSpeed() const { return ForwardSpeedOf(rigidbody()); }
+
+float VehicleController::SpeedOf(const Rigidbody* rb) {
     return rb == nullptr ? 0.0f : rb->velocity().magnitude() * kMsToKmh;
 }
 
-float VehicleController::forwardSpeed() const {
-    const Rigidbody* rb = rigidbody();
+float VehicleController::ForwardSpeedOf(const Rigidbody* rb) const {
     if (rb == nullptr) return 0.0f;
     return Vector3::Dot(rb->velocity(), transform()->forward()) * kMsToKmh;
 }
@@ -160,15 +162,15 @@ void VehicleController::OnEnable() {
 
 void VehicleController::OnDisable() { DropVehicle(); }
 
-bool VehicleController::EnsureVehicle() {
+Rigidbody* VehicleController::EnsureVehicle() {
     Rigidbody* rb = rigidbody();
-    if (rb == nullptr) return false;
-    if (vehicle_ && rb->bulletBody() != nullptr && rb->bodyGeneration() == builtGeneration_) return true;
+    if (rb == nullptr) return nullptr;
+    if (vehicle_ && rb->bulletBody() != nullptr && rb->bodyGeneration() == builtGeneration_) return rb;
     DropVehicle();
     PhysicsWorld* world = PhysicsWorld::Current();
-    if (world == nullptr) return false;
+    if (world == nullptr) return nullptr;
     btRigidBody* body = world->BulletBody(*rb);
-    if (body == nullptr) return false;
+    if (body == nullptr) return nullptr;
 
     raycaster_ = std::make_unique<VehicleRaycaster>(world->bulletWorld(), body);
     btRaycastVehicle::btVehicleTuning tuning;
@@ -220,15 +222,17 @@ bool VehicleController::EnsureVehicle() {
     world->AddAction(vehicle_.get(), *rb);
     vehicleWorld_ = world;
     builtGeneration_ = rb->bodyGeneration();
-    return true;
+    return rb;
 }
 
 // ---------------------------------------------------------------------------- per frame
 
 void VehicleController::OnFrame() {
     ReadInput();
-    Gearbox();
-    const float kmh = speed();
+    // One read of the body serves the gearbox and the sounds: nothing in between moves it.
+    const Rigidbody* rb = rigidbody();
+    const float kmh = SpeedOf(rb);
+    Gearbox(rb, kmh);
     if (Runs(VehicleEffect::Turbo)) {
         const bool spool = engineRunning && throttle * static_cast<float>(direction) > 0.5f;
         if (spool != turboSpooled_) {
@@ -274,15 +278,15 @@ int VehicleController::GearFor(float kmh) const {
     return g;
 }
 
-void VehicleController::Gearbox() {
-    if (changingGear || rigidbody() == nullptr) return;
-    const float fwd = forwardSpeed();
+void VehicleController::Gearbox(const Rigidbody* rb, float kmh) {
+    if (changingGear || rb == nullptr) return;
+    const float fwd = ForwardSpeedOf(rb);
     if (direction == 1 && throttle < -0.1f && fwd < kStoppedKmh) {
         ShiftTo(0, -1);
     } else if (direction == -1 && throttle > 0.1f && fwd > -kStoppedKmh) {
         ShiftTo(0, 1);
     } else if (direction == 1) {
-        const int g = GearFor(speed());
+        const int g = GearFor(kmh);
         if (g != currentGear) ShiftTo(g, 1);
     }
 }
@@ -324,8 +328,8 @@ void VehicleController::VehicleReset() {
 // ---------------------------------------------------------------------------- per physics step
 
 void VehicleController::OnStep() {
-    if (!EnsureVehicle()) return;
-    Rigidbody* rb = rigidbody();
+    Rigidbody* rb = EnsureVehicle();
+    if (rb == nullptr) return;
     btRigidBody* body = rb->bulletBody();
     if (body->isKinematicObject()) {
         // Frozen: no wheel runs.

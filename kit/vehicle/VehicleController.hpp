@@ -110,10 +110,13 @@ private:
         bool audible = false;
     };
 
-    bool EnsureVehicle();
+    // The body the vehicle runs on, or null while there is none to run.
+    Rigidbody* EnsureVehicle();
     void DropVehicle();
     void ReadInput();
-    void Gearbox();
+    static float SpeedOf(const Rigidbody* rb);
+    float ForwardSpeedOf(const Rigidbody* rb) const;
+    void Gearbox(const Rigidbody* rb, float kmh);
     int GearFor(float kmh) const;
     void ShiftTo(int gear, int dir);
     void VehicleReset();
