@@ -365,9 +365,11 @@ void VehicleController::OnStep() {
     for (int i = 0; i < n; ++i) {
         const Wheel& w = wheels_[static_cast<std::size_t>(i)];
         const float f = w.driven && force > 0 ? force * dir / static_cast<float>(driven) : 0.0f;
-        vehicle_->applyEngineForce(f, i);
-        vehicle_->setBrake(f != 0 ? 0.0f : std::max(perWheelBrake, rolling), i);
-        vehicle_->setSteeringValue(w.front ? steerRad : 0.0f, i);
+        // What Bullet's applyEngineForce, setBrake and setSteeringValue store, without a library call each.
+        btWheelInfo& info = vehicle_->m_wheelInfo[i];
+        info.m_engineForce = f;
+        info.m_brake = f != 0 ? 0.0f : std::max(perWheelBrake, rolling);
+        info.m_steering = w.front ? steerRad : 0.0f;
     }
     WheelEffects(current * kMsToKmh);
 }
@@ -380,7 +382,7 @@ void VehicleController::WheelEffects(float kmh) {
     const bool friction = !hooks.SkipEngineEffects(*this, VehicleEffect::FrictionAdjustment);
     const bool wheelAudio = !hooks.SkipEngineEffects(*this, VehicleEffect::WheelAudio);
     for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
-        btWheelInfo& info = vehicle_->getWheelInfo(i);
+        btWheelInfo& info = vehicle_->m_wheelInfo[i];
         Wheel& w = wheels_[static_cast<std::size_t>(i)];
         w.onGround = info.m_raycastInfo.m_isInContact;
         w.steerDeg = info.m_steering * (180.0f / std::numbers::pi_v<float>);
