@@ -51,8 +51,8 @@ void LevelsTimer::OnFrame() {
         if (shown != shownSeconds_ || timeText->text != shownText_) {
             shownText_ = FormatTime(levelTime);
             shownSeconds_ = shown;
+            timeText->SetText(shownText_);
         }
-        timeText->SetText(shownText_);
         return;
     }
     levelTime = kTimeOut;
