@@ -60,6 +60,10 @@ struct EulerInputs {
         if (gimbalLock()) return std::atan2(-2.0 * (qx * qz - qw * qy), 1.0 - 2.0 * (qy * qy + qz * qz));
         return std::atan2(2.0 * (qx * qz + qw * qy), 1.0 - 2.0 * (qx * qx + qy * qy));
     }
+    double Z() const {
+        if (gimbalLock()) return 0.0;
+        return std::atan2(2.0 * (qx * qy + qw * qz), 1.0 - 2.0 * (qx * qx + qz * qz));
+    }
 };
 
 }  // namespace
@@ -78,16 +82,13 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
 Vector3 Quaternion::eulerAngles() const {
     const EulerInputs e(*this);
     double ex = e.sinX > 0 ? 3.14159265358979323846 / 2.0 : -3.14159265358979323846 / 2.0;
-    const double ey = e.Y();
-    double ez = 0.0;
-    if (!e.gimbalLock()) {
-        ex = std::asin(e.sinX);
-        ez = std::atan2(2.0 * (e.qx * e.qy + e.qw * e.qz), 1.0 - 2.0 * (e.qx * e.qx + e.qz * e.qz));
-    }
-    return {WrapDegrees(ex * kRad2Deg), WrapDegrees(ey * kRad2Deg), WrapDegrees(ez * kRad2Deg)};
+    if (!e.gimbalLock()) ex = std::asin(e.sinX);
+    return {WrapDegrees(ex * kRad2Deg), WrapDegrees(e.Y() * kRad2Deg), WrapDegrees(e.Z() * kRad2Deg)};
 }
 
 float Quaternion::eulerY() const { return WrapDegrees(EulerInputs(*this).Y() * kRad2Deg); }
+
+float Quaternion::eulerZ() const { return WrapDegrees(EulerInputs(*this).Z() * kRad2Deg); }
 
 Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
     const Vector3 n = axis.normalized();

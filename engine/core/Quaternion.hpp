@@ -22,8 +22,9 @@ struct Quaternion {
     static Quaternion Euler(Vector3 deg) { return Euler(deg.x, deg.y, deg.z); }
     // Inverse of Euler; each component in [0, 360).
     Vector3 eulerAngles() const;
-    // eulerAngles().y alone, for headings: the same value without the other two angles' trig.
+    // eulerAngles().y and .z alone: the same values without the other angles' trig.
     float eulerY() const;
+    float eulerZ() const;
 
     static Quaternion AngleAxis(float angleDeg, Vector3 axis);
     // Rotation whose +Z points along forward and whose +Y is as close to up as possible.

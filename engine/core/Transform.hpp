@@ -25,6 +25,7 @@ public:
     void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
     Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
     float localEulerY() const { return localRotation.eulerY(); }
+    float localEulerZ() const { return localRotation.eulerZ(); }
     void SetLocalEulerAngles(Vector3 deg) { localRotation = Quaternion::Euler(deg); }
     Vector3 lossyScale() const;
 

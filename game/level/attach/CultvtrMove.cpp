@@ -19,7 +19,7 @@ void CultvtrMove::OnFrame() {
     // Frame-rate dependent on purpose: a fixed share of the rest per frame.
     cultvtr.z = math::Lerp(cultvtr.z, rotationAngle, Time::Delta() * kEaseRate);
     transform()->SetLocalEulerAngles(cultvtr);
-    isCultvtDown = transform()->localEulerAngles().z < kDownBelow;
+    isCultvtDown = transform()->localEulerZ() < kDownBelow;
     if (levelCompTrig->activeSelf()) {
         cultvatorDownBtn->SetActive(false);
         cultvatorUpBtn->SetActive(false);

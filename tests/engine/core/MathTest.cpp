@@ -53,17 +53,19 @@ TEST(QuaternionTest, EulerReadBackAtGimbalLockStillRoundTrips) {
     }
 }
 
-TEST(QuaternionTest, EulerYIsExactlyTheYOfEulerAngles) {
+TEST(QuaternionTest, EulerYAndZAreExactlyThoseOfEulerAngles) {
     const Quaternion cases[] = {
         Quaternion::Euler(30, 45, 60), Quaternion::Euler(-60, 200, -30), Quaternion::Euler(90, 30, 10),
         Quaternion::Euler(-90, 30, 10), Quaternion::Euler(0, -0.0f, 0), Quaternion::Euler(0, 179.99f, 0),
+        Quaternion::Euler(0, 0, -3), Quaternion::Euler(0, 0, -0.0f),
         Quaternion{0.1f, 0.7f, -0.2f, 0.6f},  // not normalized
         Quaternion{0, 0, 0, 0}, Quaternion{0, 1, 0, 0},
     };
     for (const Quaternion q : cases) {
         SCOPED_TRACE(testing::Message() << q.x << "," << q.y << "," << q.z << "," << q.w);
-        const float y = q.eulerAngles().y;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(q.eulerY()), std::bit_cast<std::uint32_t>(y));
+        const Vector3 e = q.eulerAngles();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(q.eulerY()), std::bit_cast<std::uint32_t>(e.y));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(q.eulerZ()), std::bit_cast<std::uint32_t>(e.z));
     }
 }
 
