@@ -65,7 +65,7 @@ void FuelingTractor::OnFrame() {
         Ref<Image> fill = first->GetComponent<Image>();
         fill->SetFillAmount(1 - trigTime / kFullTrigTime);
     }
-    coinsText->text = " " + std::to_string(KeyStore::GetInt(Key::vCash));
+    shownCoins_.Show(*coinsText, KeyStore::GetInt(Key::vCash));
 }
 
 void FuelingTractor::OnTriggerEnter(Collider& other) {

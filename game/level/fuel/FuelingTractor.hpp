@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/level/hud/ShownNumber.hpp"
 
 namespace furrow {
 
@@ -60,6 +61,7 @@ private:
 
     float trigTime = 10;
     bool isTrigStay = false;
+    ShownNumber shownCoins_{" "};
 };
 
 }  // namespace furrow
