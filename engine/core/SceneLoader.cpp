@@ -5,8 +5,10 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -28,6 +30,148 @@ constexpr int kMaxDepth = SceneLoader::kMaxDepth;
 constexpr std::size_t kExcerpt = 80;
 
 struct TooDeep {};
+
+// The memory of a scene document, given out in order and taken back in one piece: a scene of many roots
+// left millions of small blocks to free one by one, and the allocator's later sweep over them cost more
+// than reading the file. Its blocks stay for the next load on the thread, whose pages are then in place.
+class LoadArena {
+public:
+    LoadArena() = default;
+    LoadArena(const LoadArena&) = delete;
+    LoadArena& operator=(const LoadArena&) = delete;
+
+    void* Allocate(std::size_t size, std::size_t align) {
+        for (;;) {
+            const auto at = (reinterpret_cast<std::uintptr_t>(at_) + align - 1) & ~(align - 1);
+            if (at_ != nullptr && at + size <= reinterpret_cast<std::uintptr_t>(end_)) {
+                at_ = reinterpret_cast<std::byte*>(at + size);
+                return reinterpret_cast<void*>(at);
+            }
+            Next(size + align);
+        }
+    }
+
+    // The load in progress on this thread, if any.
+    static LoadArena*& Current() {
+        thread_local LoadArena* current = nullptr;
+        return current;
+    }
+
+    // Every block free again; kept unless a very large scene made them more than is worth holding on to.
+    void Rewind() {
+        std::size_t held = 0;
+        for (const Block& b : blocks_) held += b.size;
+        if (held > kKeep) blocks_.clear();
+        used_ = 0;
+        at_ = end_ = nullptr;
+    }
+
+    bool inUse = false;
+
+private:
+    static constexpr std::size_t kFirst = 256 * 1024;
+    static constexpr std::size_t kKeep = 64 * 1024 * 1024;
+
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size;
+    };
+
+    void Next(std::size_t atLeast) {
+        if (used_ == blocks_.size() || blocks_[used_].size < atLeast) {
+            const std::size_t size = std::max(atLeast, blocks_.empty() ? kFirst : 2 * blocks_.back().size);
+            blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(used_),
+                           Block{std::make_unique_for_overwrite<std::byte[]>(size), size});
+        }
+        at_ = blocks_[used_].bytes.get();
+        end_ = at_ + blocks_[used_].size;
+        ++used_;
+    }
+
+    std::vector<Block> blocks_;
+    std::size_t used_ = 0;  // blocks given out since the last rewind
+    std::byte* at_ = nullptr;
+    std::byte* end_ = nullptr;
+};
+
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    ArenaAllocator() noexcept = default;
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& /*other*/) noexcept {}
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(LoadArena::Current()->Allocate(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* /*p*/, std::size_t /*n*/) noexcept {}  // the arena goes in one piece
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& /*other*/) const noexcept {
+        return true;
+    }
+};
+
+// A scene document in the load's arena. Nothing in it is ever freed by itself, so it is never destroyed:
+// the arena takes it all.
+using ArenaJson =
+    nlohmann::basic_json<std::map, std::vector, std::basic_string<char, std::char_traits<char>, ArenaAllocator<char>>,
+                         bool, std::int64_t, std::uint64_t, double, ArenaAllocator>;
+
+// This thread's arena, current while this lives; a fresh one should loads ever nest.
+class ArenaUse {
+public:
+    ArenaUse() : outer_(LoadArena::Current()) {
+        thread_local LoadArena kept;
+        arena_ = kept.inUse ? &nested_ : &kept;
+        arena_->inUse = true;
+        LoadArena::Current() = arena_;
+    }
+    ~ArenaUse() {
+        LoadArena::Current() = outer_;
+        arena_->Rewind();
+        arena_->inUse = false;
+    }
+    ArenaUse(const ArenaUse&) = delete;
+    ArenaUse& operator=(const ArenaUse&) = delete;
+
+    LoadArena& arena() { return *arena_; }
+
+private:
+    LoadArena* outer_;
+    LoadArena nested_;
+    LoadArena* arena_ = nullptr;
+};
+
+template <class J>
+std::string_view Text(const J& j) {
+    return j.template get_ref<const typename J::string_t&>();
+}
+
+// The library's own document of a value, for field loaders and messages.
+const json& AsLibrary(const json& j) { return j; }
+json AsLibrary(const ArenaJson& j) {
+    switch (j.type()) {
+        case json::value_t::object: {
+            json out(json::value_t::object);
+            auto& members = out.get_ref<json::object_t&>();
+            for (auto it = j.begin(); it != j.end(); ++it)
+                members.emplace_hint(members.end(), std::string(it.key()), AsLibrary(it.value()));
+            return out;
+        }
+        case json::value_t::array: {
+            json out(json::value_t::array);
+            auto& items = out.get_ref<json::array_t&>();
+            items.reserve(j.size());
+            for (const auto& v : j) items.push_back(AsLibrary(v));
+            return out;
+        }
+        case json::value_t::string: return json(std::string(Text(j)));
+        case json::value_t::boolean: return json(j.template get<bool>());
+        case json::value_t::number_integer: return json(j.template get<json::number_integer_t>());
+        case json::value_t::number_unsigned: return json(j.template get<json::number_unsigned_t>());
+        case json::value_t::number_float: return json(j.template get<json::number_float_t>());
+        default: return json();  // the plain reader makes nothing else
+    }
+}
 
 // Messages quote the start of long texts only.
 std::string Excerpt(std::string text) {
@@ -54,8 +198,9 @@ struct Where {
     const char* list = "objects";   // a root's list, "object" for a template's single root
     bool indexed = true;
     std::size_t index = 0;
-    const std::string* templateName = nullptr;  // the instance it was made from
-    const std::string* name = nullptr;
+    bool instanced = false;
+    std::string_view templateName;  // the instance it was made from
+    std::string_view name;
 
     // The entry before its name is known: objects[2], ... children[0].
     std::string Entry() const {
@@ -63,21 +208,22 @@ struct Where {
         return indexed ? std::string(list) + "[" + std::to_string(index) + "]" : std::string(list);
     }
     std::string Object() const {
-        return Entry() + (templateName != nullptr ? " instance \"" + *templateName + "\"" : std::string()) + " \"" +
-               *name + "\"";
+        return Entry() + (instanced ? " instance \"" + std::string(templateName) + "\"" : std::string()) + " \"" +
+               std::string(name) + "\"";
     }
     std::string Component(std::size_t i) const { return Object() + " components[" + std::to_string(i) + "]"; }
 };
 
+template <class J>
 struct PendingFields {
     Component* component;
-    const json* entry;
+    const J* entry;
     const Where* object;
     std::size_t index;  // among the object's components
-    const std::string* typeName;
+    std::string_view typeName;
     const InstanceScope* scope;
 
-    std::string where() const { return object->Component(index) + " " + *typeName; }
+    std::string where() const { return object->Component(index) + " " + std::string(typeName); }
 };
 
 // Every Where of one load, at stable addresses.
@@ -169,32 +315,35 @@ private:
     std::size_t rootMask_ = 0;
 };
 
-Vector3 VecFrom(const json& j, const Where& where, const char* what) {
+template <class J>
+Vector3 VecFrom(const J& j, const Where& where, const char* what) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-        throw EntryError{where.Object(), std::string(what) + " expects [x, y, z], got " + detail::Shown(j)};
+        throw EntryError{where.Object(), std::string(what) + " expects [x, y, z], got " + detail::Shown(AsLibrary(j))};
     try {
-        return {detail::NumberFrom<float>(j[0], "a number"), detail::NumberFrom<float>(j[1], "a number"),
-                detail::NumberFrom<float>(j[2], "a number")};
+        return {detail::NumberFrom<float>(AsLibrary(j[0]), "a number"),
+                detail::NumberFrom<float>(AsLibrary(j[1]), "a number"),
+                detail::NumberFrom<float>(AsLibrary(j[2]), "a number")};
     } catch (const FieldError& e) {
         throw EntryError{where.Object(), std::string(what) + " " + e.what()};
     }
 }
 
 // The keys an object may have, found in one pass over its entries.
+template <class J>
 struct ObjectKeys {
-    const json* name = nullptr;
-    const json* id = nullptr;
-    const json* tag = nullptr;
-    const json* active = nullptr;
-    const json* position = nullptr;
-    const json* rotation = nullptr;
-    const json* scale = nullptr;
-    const json* components = nullptr;
-    const json* children = nullptr;
-    const json* instance = nullptr;
+    const J* name = nullptr;
+    const J* id = nullptr;
+    const J* tag = nullptr;
+    const J* active = nullptr;
+    const J* position = nullptr;
+    const J* rotation = nullptr;
+    const J* scale = nullptr;
+    const J* components = nullptr;
+    const J* children = nullptr;
+    const J* instance = nullptr;
 
     // Null for a key objects do not have.
-    const json** Slot(std::string_view k) {
+    const J** Slot(std::string_view k) {
         switch (k.size()) {
             case 2: return k == "id" ? &id : nullptr;
             case 3: return k == "tag" ? &tag : nullptr;
@@ -213,56 +362,57 @@ struct ObjectKeys {
     }
 };
 
-const std::string& NoText() {
-    static const std::string empty;
-    return empty;
-}
-
 // The text at key of an instance mark, as TemplateInstance::MarksOf reads it.
-const std::string& MarkText(const json& mark, const char* key) {
-    if (!mark.is_object()) return NoText();
+template <class J>
+std::string_view MarkText(const J& mark, const char* key) {
+    if (!mark.is_object()) return {};
     const auto it = mark.find(key);
-    return it != mark.end() && it->is_string() ? it->get_ref<const std::string&>() : NoText();
+    return it != mark.end() && it->is_string() ? Text(*it) : std::string_view();
 }
 
+template <class J>
 struct Builder {
-    std::vector<PendingFields>& pending;
+    std::vector<PendingFields<J>>& pending;
     TemplateInstance& instances;
     WhereList& wheres;
 };
 
 // First pass: objects and components, no field values yet.
-std::unique_ptr<SceneObject> BuildObject(const json& j, Where& where, Builder& b, const InstanceScope* scope) {
+template <class J>
+std::unique_ptr<SceneObject> BuildObject(const J& j, Where& where, Builder<J>& b, const InstanceScope* scope) {
     if (!j.is_object()) throw EntryError{where.Entry(), "an object must be a JSON object"};
-    ObjectKeys keys;
+    ObjectKeys<J> keys;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const json** slot = keys.Slot(it.key());
-        if (slot == nullptr) throw EntryError{where.Entry(), "unknown key \"" + it.key() + "\""};
+        const J** slot = keys.Slot(it.key());
+        if (slot == nullptr) throw EntryError{where.Entry(), "unknown key \"" + std::string(it.key()) + "\""};
         *slot = &it.value();
     }
     if (keys.name == nullptr || !keys.name->is_string())
         throw EntryError{where.Entry(), "an object needs a \"name\" text"};
-    where.name = &keys.name->get_ref<const std::string&>();
-    auto go = std::make_unique<SceneObject>(*where.name);
+    where.name = Text(*keys.name);
+    auto go = std::make_unique<SceneObject>(std::string(where.name));
     SceneLoader::SetDormant(go.get(), true);
     if (keys.instance != nullptr && keys.instance->is_array()) {
-        const json& marks = *keys.instance;
+        const J& marks = *keys.instance;
         // Innermost scope first: the outermost template's root name wins a clash.
         for (auto m = marks.rbegin(); m != marks.rend(); ++m)
-            scope = b.instances.NewScope(MarkText(*m, "root"), go.get(), scope);
-        if (!marks.empty()) where.templateName = &MarkText(marks.front(), "template");
+            scope = b.instances.NewScope(std::string(MarkText(*m, "root")), go.get(), scope);
+        if (!marks.empty()) {
+            where.instanced = true;
+            where.templateName = MarkText(marks.front(), "template");
+        }
     }
     if (keys.id != nullptr) {
         if (!keys.id->is_string()) throw EntryError{where.Object(), "\"id\" expects a text"};
-        go->stableId = keys.id->get_ref<const std::string&>();
+        go->stableId = Text(*keys.id);
     }
     if (keys.tag != nullptr) {
         if (!keys.tag->is_string()) throw EntryError{where.Object(), "\"tag\" expects a text"};
-        go->tag = keys.tag->get_ref<const std::string&>();
+        go->tag = Text(*keys.tag);
     }
     if (keys.active != nullptr) {
         if (!keys.active->is_boolean()) throw EntryError{where.Object(), "\"active\" expects true or false"};
-        SceneLoader::SetActiveSelfRaw(go.get(), keys.active->get<bool>());
+        SceneLoader::SetActiveSelfRaw(go.get(), keys.active->template get<bool>());
     }
     Transform* t = go->transform();
     if (keys.position != nullptr) t->localPosition = VecFrom(*keys.position, where, "\"position\"");
@@ -270,35 +420,36 @@ std::unique_ptr<SceneObject> BuildObject(const json& j, Where& where, Builder& b
     if (keys.scale != nullptr) t->localScale = VecFrom(*keys.scale, where, "\"scale\"");
 
     if (keys.components != nullptr) {
-        const json& comps = *keys.components;
+        const J& comps = *keys.components;
         if (!comps.is_array()) throw EntryError{where.Object(), "\"components\" expects a list"};
         for (std::size_t i = 0; i < comps.size(); ++i) {
-            const json& c = comps[i];
-            const json* typeEntry = nullptr;
+            const J& c = comps[i];
+            const J* typeEntry = nullptr;
             if (c.is_object()) {
                 const auto it = c.find("type");
                 if (it != c.end() && it->is_string()) typeEntry = &*it;
             }
             if (typeEntry == nullptr) throw EntryError{where.Component(i), "a component needs a \"type\" text"};
-            const std::string& typeName = typeEntry->get_ref<const std::string&>();
+            const std::string_view typeName = Text(*typeEntry);
             const TypeInfo* type = Registry::Global().Find(typeName);
-            if (type == nullptr) throw EntryError{where.Component(i), "unknown type \"" + typeName + "\""};
+            if (type == nullptr) throw EntryError{where.Component(i), "unknown type \"" + std::string(typeName) + "\""};
             if (typeName == "Transform")
                 throw EntryError{where.Component(i), "the transform is implicit; use position, rotation, scale"};
-            if (!type->create) throw EntryError{where.Component(i), "type \"" + typeName + "\" cannot be created"};
+            if (!type->create)
+                throw EntryError{where.Component(i), "type \"" + std::string(typeName) + "\" cannot be created"};
             std::unique_ptr<Component> comp = type->create();
             Component* raw = comp.get();
             SceneLoader::AttachRaw(go.get(), std::move(comp), type);
-            PendingFields p{raw, &c, &where, i, &typeName, scope};
+            PendingFields<J> p{raw, &c, &where, i, typeName, scope};
             if (const auto it = c.find("enabled"); it != c.end()) {
                 if (!it->is_boolean()) throw EntryError{p.where(), "\"enabled\" expects true or false"};
-                SceneLoader::SetEnabledRaw(raw, it->get<bool>());
+                SceneLoader::SetEnabledRaw(raw, it->template get<bool>());
             }
             b.pending.push_back(p);
         }
     }
     if (keys.children != nullptr) {
-        const json& ch = *keys.children;
+        const J& ch = *keys.children;
         if (!ch.is_array()) throw EntryError{where.Object(), "\"children\" expects a list"};
         for (std::size_t i = 0; i < ch.size(); ++i) {
             Where& at = b.wheres.emplace_back();
@@ -312,8 +463,8 @@ std::unique_ptr<SceneObject> BuildObject(const json& j, Where& where, Builder& b
 
 // Second pass: every object exists, so references resolve regardless of file order.
 // done(n) hears that the entries of the roots before n are read no more (pending is in file order).
-template <class Done>
-void LoadFields(std::vector<PendingFields>& pending, Context& ctx, const Done& done) {
+template <class J, class Done>
+void LoadFields(std::vector<PendingFields<J>>& pending, Context& ctx, const Done& done) {
     for (auto& p : pending) {
         const Where* root = p.object;
         while (root->parent != nullptr) root = root->parent;
@@ -321,16 +472,16 @@ void LoadFields(std::vector<PendingFields>& pending, Context& ctx, const Done& d
         ctx.scope = p.scope;
         const TypeInfo* type = p.component->typeInfo();
         for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
-            const std::string& key = it.key();
+            const std::string_view key = it.key();
             if (key == "type" || key == "enabled") continue;
             const FieldInfo* f = type->FindField(key);
-            if (f == nullptr) throw EntryError{p.where(), "unknown field \"" + key + "\""};
+            if (f == nullptr) throw EntryError{p.where(), "unknown field \"" + std::string(key) + "\""};
             try {
-                f->load(*p.component, it.value(), ctx);
+                f->load(*p.component, AsLibrary(it.value()), ctx);
             } catch (const FieldError& e) {
-                throw EntryError{p.where() + "." + key, e.what()};
+                throw EntryError{p.where() + "." + std::string(key), e.what()};
             } catch (const nlohmann::json::exception& e) {
-                throw EntryError{p.where() + "." + key, Excerpt(e.what())};
+                throw EntryError{p.where() + "." + std::string(key), Excerpt(e.what())};
             }
         }
     }
@@ -434,13 +585,15 @@ std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label
 
 // Reads the common shape of scene files straight into a document, twice as fast as the library: texts
 // of plain ASCII without escaped code points, nested at most kMaxDepth deep. Anything else, and every
-// error, is left to the library's parser, so documents and messages stay the library's own.
+// error, is left to the library's parser, so documents and messages stay the library's own. J is the
+// library's document or one in the load's arena.
+template <class J>
 class PlainJson {
 public:
     explicit PlainJson(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
 
     // False when the text is beyond this reader; out is then unspecified.
-    bool Read(json& out) {
+    bool Read(J& out) {
         if (!Value(out, 0)) return false;
         Space();
         return at_ == end_;
@@ -462,19 +615,19 @@ private:
     }
 
     // depth: the lists and objects around the value, as the library counts them.
-    bool Value(json& out, int depth) {
+    bool Value(J& out, int depth) {
         if (depth > kMaxDepth) return false;
         Space();
         if (at_ == end_) return false;
         switch (*at_) {
             case '{': {
                 ++at_;
-                out = json(json::value_t::object);
-                auto& members = out.get_ref<json::object_t&>();
+                out = J(json::value_t::object);
+                auto& members = out.template get_ref<typename J::object_t&>();
                 Space();
                 if (Take('}')) return true;
                 if (depth + 1 > kMaxDepth) return false;
-                std::string key;
+                typename J::string_t key;
                 for (;;) {
                     Space();
                     key.clear();
@@ -489,8 +642,8 @@ private:
             }
             case '[': {
                 ++at_;
-                out = json(json::value_t::array);
-                auto& items = out.get_ref<json::array_t&>();
+                out = J(json::value_t::array);
+                auto& items = out.template get_ref<typename J::array_t&>();
                 Space();
                 if (Take(']')) return true;
                 for (;;) {
@@ -501,26 +654,26 @@ private:
                 }
             }
             case '"': {
-                std::string s;
+                typename J::string_t s;
                 if (!String(s)) return false;
-                out = json(std::move(s));
+                out = J(std::move(s));
                 return true;
             }
             case 't':
-                out = json(true);
+                out = J(true);
                 return Word("true");
             case 'f':
-                out = json(false);
+                out = J(false);
                 return Word("false");
             case 'n':
-                out = json(nullptr);
+                out = J(nullptr);
                 return Word("null");
             default:
                 return Number(out);
         }
     }
 
-    bool String(std::string& out) {
+    bool String(typename J::string_t& out) {
         if (!Take('"')) return false;
         for (;;) {
             const char* run = at_;
@@ -551,7 +704,7 @@ private:
 
     static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-    bool Number(json& out) {
+    bool Number(J& out) {
         const char* start = at_;
         const bool negative = Take('-');
         if (at_ == end_ || !Digit(*at_)) return false;
@@ -587,20 +740,20 @@ private:
             if (negative) {
                 const long long v = std::strtoll(buffer, &stop, 10);
                 if (errno == 0 && stop == buffer + length) {
-                    out = json(static_cast<json::number_integer_t>(v));
+                    out = J(static_cast<json::number_integer_t>(v));
                     return true;
                 }
             } else {
                 const unsigned long long v = std::strtoull(buffer, &stop, 10);
                 if (errno == 0 && stop == buffer + length) {
-                    out = json(static_cast<json::number_unsigned_t>(v));
+                    out = J(static_cast<json::number_unsigned_t>(v));
                     return true;
                 }
             }
         }
         const double d = std::strtod(buffer, &stop);
         if (stop != buffer + length || !std::isfinite(d)) return false;
-        out = json(d);
+        out = J(d);
         return true;
     }
 
@@ -609,10 +762,10 @@ private:
 };
 
 template <class Label>
-std::optional<LoadError> ParseJson(const std::string& text, const Label& label, json& out) {
+std::optional<LoadError> ParseJson(const std::string& text, const Label& label, json& out, bool tryPlain = true) {
     try {
         json parsed;
-        if (!PlainJson(text).Read(parsed)) {
+        if (!tryPlain || !PlainJson<json>(text).Read(parsed)) {
             DepthLimitedDom dom(parsed);
             json::sax_parse(text, &dom);
         }
@@ -677,37 +830,40 @@ private:
     std::unordered_map<std::string, Entry> files_;
 };
 
-template <class Label>
-std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::path& file, const Label& label,
-                                       std::unique_ptr<Scene>& out) {
-    json j;
-    if (auto err = ReadJson(file, label, j)) return err;
+// The scene of a document: the library's, whose instances are expanded and whose roots are freed as they
+// are read, or one in the load's arena, which has no instances.
+template <class J, class Label>
+std::optional<LoadError> SceneOf(Engine& engine, J& j, const Label& label, std::unique_ptr<Scene>& out) {
     auto scene = std::make_unique<Scene>();
-    std::vector<PendingFields> pending;
+    std::vector<PendingFields<J>> pending;
     WhereList wheres;
     TemplateInstance instances(
         TemplateInstance::SharedReader([&engine](const std::string& name, std::shared_ptr<const json>& t) {
             return SceneLoader::ReadTemplate(engine, name, t);
         }));
-    Builder builder{pending, instances, wheres};
+    Builder<J> builder{pending, instances, wheres};
     try {
         const auto objects = j.is_object() ? j.find("objects") : j.end();
         if (!j.is_object() || objects == j.end() || !objects->is_array())
             throw EntryError{"scene", "expects {\"objects\": [...]}"};
-        instances.ExpandList(*objects, "objects");
-        const json& objs = *objects;
+        if constexpr (std::is_same_v<J, json>) instances.ExpandList(*objects, "objects");
+        const J& objs = *objects;
         for (std::size_t i = 0; i < objs.size(); ++i) {
             Where& at = wheres.emplace_back();
             at.index = i;
             scene->AddRoot(BuildObject(objs[i], at, builder, nullptr));
         }
         Context ctx(engine, *scene);
-        // A root's part of the document goes once its fields are read, while it is still in the cache
-        // (freeing it all at the end was half the load of a large scene).
-        std::size_t kept = 0;
-        LoadFields(pending, ctx, [objects, &kept](std::size_t root) {
-            for (; kept < root; ++kept) (*objects)[kept] = nullptr;
-        });
+        if constexpr (std::is_same_v<J, json>) {
+            // A root's part of the document goes once its fields are read, while it is still in the cache
+            // (freeing it all at the end was half the load of a large scene).
+            std::size_t kept = 0;
+            LoadFields(pending, ctx, [objects, &kept](std::size_t root) {
+                for (; kept < root; ++kept) (*objects)[kept] = nullptr;
+            });
+        } else {
+            LoadFields(pending, ctx, [](std::size_t) {});
+        }
     } catch (const EntryError& e) {
         return LoadError{label() + ": " + e.entry + ": " + e.message};
     } catch (const InstanceError& e) {
@@ -715,6 +871,24 @@ std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::pa
     }
     out = std::move(scene);
     return std::nullopt;
+}
+
+template <class Label>
+std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::path& file, const Label& label,
+                                       std::unique_ptr<Scene>& out) {
+    std::string text;
+    if (auto err = ReadText(file, label, text)) return err;
+    // Instances are expanded on the library's document; a scene without them is read into an arena.
+    static constexpr std::string_view kInstance = "\"instance\"";
+    const bool instances = memmem(text.data(), text.size(), kInstance.data(), kInstance.size()) != nullptr;
+    if (!instances) {
+        ArenaUse use;
+        auto* doc = new (use.arena().Allocate(sizeof(ArenaJson), alignof(ArenaJson))) ArenaJson();
+        if (PlainJson<ArenaJson>(text).Read(*doc)) return SceneOf(engine, *doc, label, out);
+    }
+    json j;
+    if (auto err = ParseJson(text, label, j, instances)) return err;
+    return SceneOf(engine, j, label, out);
 }
 
 }  // namespace
@@ -769,14 +943,14 @@ std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::fi
     const auto named = [&label] { return label; };
     if (auto err = ReadJson(file, named, j)) return err;
     auto scene = std::make_unique<Scene>();
-    std::vector<PendingFields> pending;
+    std::vector<PendingFields<json>> pending;
     WhereList wheres;
     TemplateInstance instances(
         TemplateInstance::SharedReader([&engine](const std::string& name, std::shared_ptr<const json>& t) {
             return ReadTemplate(engine, name, t);
         }),
         file.stem().string());
-    Builder builder{pending, instances, wheres};
+    Builder<json> builder{pending, instances, wheres};
     try {
         if (!j.is_object() || !j.contains("object")) throw EntryError{"template", "expects {\"object\": {...}}"};
         instances.ExpandObject(j["object"], "object");
