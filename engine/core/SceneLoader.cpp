@@ -562,8 +562,8 @@ private:
 
 // Messages name the file by a label that takes a look at the working directory to make; it is made
 // only for a message.
-template <class Label>
-std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label& label, std::string& text) {
+template <class Label, class Text>
+std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label& label, Text& text) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return LoadError{label() + ": file: cannot be read"};
     // Straight into the text, no stream copy: as much as the file's size says, one byte more to see the
@@ -590,7 +590,7 @@ std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label
 template <class J>
 class PlainJson {
 public:
-    explicit PlainJson(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
+    explicit PlainJson(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
     // False when the text is beyond this reader; out is then unspecified.
     bool Read(J& out) {
@@ -762,7 +762,7 @@ private:
 };
 
 template <class Label>
-std::optional<LoadError> ParseJson(const std::string& text, const Label& label, json& out, bool tryPlain = true) {
+std::optional<LoadError> ParseJson(std::string_view text, const Label& label, json& out, bool tryPlain = true) {
     try {
         json parsed;
         if (!tryPlain || !PlainJson<json>(text).Read(parsed)) {
@@ -876,13 +876,14 @@ std::optional<LoadError> SceneOf(Engine& engine, J& j, const Label& label, std::
 template <class Label>
 std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::path& file, const Label& label,
                                        std::unique_ptr<Scene>& out) {
-    std::string text;
+    // The text too is in the arena, whose pages a large scene's text would otherwise fault in anew.
+    ArenaUse use;
+    ArenaJson::string_t text;
     if (auto err = ReadText(file, label, text)) return err;
-    // Instances are expanded on the library's document; a scene without them is read into an arena.
+    // Instances are expanded on the library's document; a scene without them is read into the arena.
     static constexpr std::string_view kInstance = "\"instance\"";
     const bool instances = memmem(text.data(), text.size(), kInstance.data(), kInstance.size()) != nullptr;
     if (!instances) {
-        ArenaUse use;
         auto* doc = new (use.arena().Allocate(sizeof(ArenaJson), alignof(ArenaJson))) ArenaJson();
         if (PlainJson<ArenaJson>(text).Read(*doc)) return SceneOf(engine, *doc, label, out);
     }
