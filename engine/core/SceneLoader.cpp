@@ -8,7 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <map>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -94,27 +94,134 @@ private:
     std::byte* end_ = nullptr;
 };
 
-template <class T>
-struct ArenaAllocator {
-    using value_type = T;
-    ArenaAllocator() noexcept = default;
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& /*other*/) noexcept {}
-    T* allocate(std::size_t n) {
-        return static_cast<T*>(LoadArena::Current()->Allocate(n * sizeof(T), alignof(T)));
+// A file's text in the load's arena, grown without a string's filling of every byte first.
+class ArenaText {
+public:
+    std::size_t size() const { return size_; }
+    char* data() { return data_; }
+    const char* data() const { return data_; }
+    void resize(std::size_t n) {
+        if (n > capacity_) {
+            const std::size_t capacity = std::max(n, 2 * capacity_);
+            auto* grown = static_cast<char*>(LoadArena::Current()->Allocate(capacity, 1));
+            std::copy(data_, data_ + size_, grown);
+            data_ = grown;
+            capacity_ = capacity;
+        }
+        size_ = n;
     }
-    void deallocate(T* /*p*/, std::size_t /*n*/) noexcept {}  // the arena goes in one piece
-    template <class U>
-    bool operator==(const ArenaAllocator<U>& /*other*/) const noexcept {
-        return true;
-    }
+    operator std::string_view() const { return {data_, size_}; }  // NOLINT: read as the text it holds
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
-// A scene document in the load's arena. Nothing in it is ever freed by itself, so it is never destroyed:
-// the arena takes it all.
-using ArenaJson =
-    nlohmann::basic_json<std::map, std::vector, std::basic_string<char, std::char_traits<char>, ArenaAllocator<char>>,
-                         bool, std::int64_t, std::uint64_t, double, ArenaAllocator>;
+// A value of a plain scene file in the load's arena, sixteen bytes: texts without escapes are the file's
+// own bytes, and an object's members are kept sorted by key, the last of a key winning, as the library's
+// document keeps them. Reads as much of the library's document interface as the loader uses.
+class PlainValue {
+public:
+    using value_t = json::value_t;
+
+    class Iterator {
+    public:
+        Iterator(const PlainValue* at, std::size_t step) : at_(at), step_(step) {}
+        std::string_view key() const { return at_->text(); }
+        const PlainValue& value() const { return at_[step_ - 1]; }
+        const PlainValue& operator*() const { return value(); }
+        const PlainValue* operator->() const { return &value(); }
+        Iterator& operator++() {
+            at_ += step_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const PlainValue* at_;
+        std::size_t step_;  // 2 over an object's keys and values, 1 over a list's items
+    };
+
+    PlainValue() : kind_(value_t::null), count_(0), items_(nullptr) {}
+    static PlainValue Text(const char* text, std::uint32_t size) {
+        PlainValue v(value_t::string, size);
+        v.text_ = text;
+        return v;
+    }
+    static PlainValue Boolean(bool b) {
+        PlainValue v(value_t::boolean, 0);
+        v.boolean_ = b;
+        return v;
+    }
+    static PlainValue Integer(json::number_integer_t i) {
+        PlainValue v(value_t::number_integer, 0);
+        v.integer_ = i;
+        return v;
+    }
+    static PlainValue Unsigned(json::number_unsigned_t u) {
+        PlainValue v(value_t::number_unsigned, 0);
+        v.unsigned_ = u;
+        return v;
+    }
+    static PlainValue Float(json::number_float_t d) {
+        PlainValue v(value_t::number_float, 0);
+        v.float_ = d;
+        return v;
+    }
+    // count items, or count keys each followed by its value.
+    static PlainValue List(value_t kind, const PlainValue* items, std::uint32_t count) {
+        PlainValue v(kind, count);
+        v.items_ = items;
+        return v;
+    }
+
+    value_t type() const { return kind_; }
+    bool is_object() const { return kind_ == value_t::object; }
+    bool is_array() const { return kind_ == value_t::array; }
+    bool is_string() const { return kind_ == value_t::string; }
+    bool is_boolean() const { return kind_ == value_t::boolean; }
+    bool is_number() const {
+        return kind_ == value_t::number_integer || kind_ == value_t::number_unsigned || kind_ == value_t::number_float;
+    }
+    // As the library counts: the members of an object or list, none for null, one for anything else.
+    std::size_t size() const { return is_object() || is_array() ? count_ : kind_ == value_t::null ? 0 : 1; }
+    bool empty() const { return size() == 0; }
+    const PlainValue& operator[](std::size_t i) const { return items_[i]; }
+    const PlainValue& front() const { return items_[0]; }
+    Iterator begin() const { return {items_, is_object() ? 2u : 1u}; }
+    Iterator end() const { return {items_ + (is_object() ? 2 * count_ : is_array() ? count_ : 0), is_object() ? 2u : 1u}; }
+    Iterator find(std::string_view key) const {
+        if (!is_object()) return end();
+        for (auto it = begin(); it != end(); ++it) {
+            if (it.key() == key) return it;
+        }
+        return end();
+    }
+    std::string_view text() const { return {text_, count_}; }
+    template <class T>
+    T get() const {
+        static_assert(std::is_same_v<T, bool>);
+        return boolean_;
+    }
+    json::number_integer_t integer() const { return integer_; }
+    json::number_unsigned_t whole() const { return unsigned_; }
+    json::number_float_t real() const { return float_; }
+
+private:
+    PlainValue(value_t kind, std::uint32_t count) : kind_(kind), count_(count), items_(nullptr) {}
+
+    value_t kind_;
+    std::uint32_t count_;  // a text's bytes, an object's members, a list's items
+    union {
+        const char* text_;
+        const PlainValue* items_;
+        bool boolean_;
+        json::number_integer_t integer_;
+        json::number_unsigned_t unsigned_;
+        json::number_float_t float_;
+    };
+};
 
 // This thread's arena, current while this lives; a fresh one should loads ever nest.
 class ArenaUse {
@@ -141,34 +248,32 @@ private:
     LoadArena* arena_ = nullptr;
 };
 
-template <class J>
-std::string_view Text(const J& j) {
-    return j.template get_ref<const typename J::string_t&>();
-}
+std::string_view Text(const json& j) { return j.get_ref<const std::string&>(); }
+std::string_view Text(const PlainValue& v) { return v.text(); }
 
 // The library's own document of a value, for field loaders and messages.
 const json& AsLibrary(const json& j) { return j; }
-json AsLibrary(const ArenaJson& j) {
-    switch (j.type()) {
+json AsLibrary(const PlainValue& v) {
+    switch (v.type()) {
         case json::value_t::object: {
             json out(json::value_t::object);
             auto& members = out.get_ref<json::object_t&>();
-            for (auto it = j.begin(); it != j.end(); ++it)
+            for (auto it = v.begin(); it != v.end(); ++it)
                 members.emplace_hint(members.end(), std::string(it.key()), AsLibrary(it.value()));
             return out;
         }
         case json::value_t::array: {
             json out(json::value_t::array);
             auto& items = out.get_ref<json::array_t&>();
-            items.reserve(j.size());
-            for (const auto& v : j) items.push_back(AsLibrary(v));
+            items.reserve(v.size());
+            for (const PlainValue& item : v) items.push_back(AsLibrary(item));
             return out;
         }
-        case json::value_t::string: return json(std::string(Text(j)));
-        case json::value_t::boolean: return json(j.template get<bool>());
-        case json::value_t::number_integer: return json(j.template get<json::number_integer_t>());
-        case json::value_t::number_unsigned: return json(j.template get<json::number_unsigned_t>());
-        case json::value_t::number_float: return json(j.template get<json::number_float_t>());
+        case json::value_t::string: return json(std::string(v.text()));
+        case json::value_t::boolean: return json(v.get<bool>());
+        case json::value_t::number_integer: return json(v.integer());
+        case json::value_t::number_unsigned: return json(v.whole());
+        case json::value_t::number_float: return json(v.real());
         default: return json();  // the plain reader makes nothing else
     }
 }
@@ -395,8 +500,8 @@ std::unique_ptr<SceneObject> BuildObject(const J& j, Where& where, Builder<J>& b
     if (keys.instance != nullptr && keys.instance->is_array()) {
         const J& marks = *keys.instance;
         // Innermost scope first: the outermost template's root name wins a clash.
-        for (auto m = marks.rbegin(); m != marks.rend(); ++m)
-            scope = b.instances.NewScope(std::string(MarkText(*m, "root")), go.get(), scope);
+        for (std::size_t m = marks.size(); m-- > 0;)
+            scope = b.instances.NewScope(std::string(MarkText(marks[m], "root")), go.get(), scope);
         if (!marks.empty()) {
             where.instanced = true;
             where.templateName = MarkText(marks.front(), "template");
@@ -594,6 +699,7 @@ public:
 
     // False when the text is beyond this reader; out is then unspecified.
     bool Read(J& out) {
+        if (kPlain && static_cast<std::size_t>(end_ - at_) > std::numeric_limits<std::uint32_t>::max()) return false;
         if (!Value(out, 0)) return false;
         Space();
         return at_ == end_;
@@ -614,72 +720,183 @@ private:
         return true;
     }
 
+    static constexpr bool kPlain = std::is_same_v<J, PlainValue>;
+
     // depth: the lists and objects around the value, as the library counts them.
     bool Value(J& out, int depth) {
         if (depth > kMaxDepth) return false;
         Space();
         if (at_ == end_) return false;
         switch (*at_) {
-            case '{': {
-                ++at_;
-                out = J(json::value_t::object);
-                auto& members = out.template get_ref<typename J::object_t&>();
-                Space();
-                if (Take('}')) return true;
-                if (depth + 1 > kMaxDepth) return false;
-                typename J::string_t key;
-                for (;;) {
-                    Space();
-                    key.clear();
-                    if (!String(key)) return false;
-                    Space();
-                    if (!Take(':')) return false;
-                    if (!Value(members[key], depth + 1)) return false;
-                    Space();
-                    if (Take(',')) continue;
-                    return Take('}');
-                }
-            }
-            case '[': {
-                ++at_;
-                out = J(json::value_t::array);
-                auto& items = out.template get_ref<typename J::array_t&>();
-                Space();
-                if (Take(']')) return true;
-                for (;;) {
-                    if (!Value(items.emplace_back(), depth + 1)) return false;
-                    Space();
-                    if (Take(',')) continue;
-                    return Take(']');
-                }
-            }
-            case '"': {
-                typename J::string_t s;
-                if (!String(s)) return false;
-                out = J(std::move(s));
-                return true;
-            }
+            case '{': ++at_; return Object(out, depth);
+            case '[': ++at_; return List(out, depth);
+            case '"': return String(out);
             case 't':
-                out = J(true);
+                out = Made(true);
                 return Word("true");
             case 'f':
-                out = J(false);
+                out = Made(false);
                 return Word("false");
             case 'n':
-                out = J(nullptr);
+                out = J();
                 return Word("null");
             default:
                 return Number(out);
         }
     }
 
-    bool String(typename J::string_t& out) {
+    static J Made(bool b) {
+        if constexpr (kPlain) {
+            return PlainValue::Boolean(b);
+        } else {
+            return json(b);
+        }
+    }
+
+    bool Object(J& out, int depth) {
+        Space();
+        if constexpr (kPlain) {
+            if (Take('}')) {
+                out = PlainValue::List(json::value_t::object, nullptr, 0);
+                return true;
+            }
+            if (depth + 1 > kMaxDepth) return false;
+            const std::size_t base = members_.size();
+            for (;;) {
+                Space();
+                Member m;
+                if (!String(m.key)) return false;
+                Space();
+                if (!Take(':')) return false;
+                if (!Value(m.value, depth + 1)) return false;
+                members_.push_back(m);
+                Space();
+                if (Take(',')) continue;
+                if (!Take('}')) return false;
+                out = Members(base);
+                return true;
+            }
+        } else {
+            out = json(json::value_t::object);
+            auto& members = out.template get_ref<json::object_t&>();
+            if (Take('}')) return true;
+            if (depth + 1 > kMaxDepth) return false;
+            std::string key;
+            for (;;) {
+                Space();
+                key.clear();
+                if (!Unescaped(key)) return false;
+                Space();
+                if (!Take(':')) return false;
+                if (!Value(members[key], depth + 1)) return false;
+                Space();
+                if (Take(',')) continue;
+                return Take('}');
+            }
+        }
+    }
+
+    bool List(J& out, int depth) {
+        Space();
+        if constexpr (kPlain) {
+            const std::size_t base = scratch_.size();
+            if (!Take(']')) {
+                for (;;) {
+                    PlainValue item;
+                    if (!Value(item, depth + 1)) return false;
+                    scratch_.push_back(item);
+                    Space();
+                    if (Take(',')) continue;
+                    if (!Take(']')) return false;
+                    break;
+                }
+            }
+            const std::size_t count = scratch_.size() - base;
+            PlainValue* items = Values(count);
+            std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end(), items);
+            scratch_.resize(base);
+            out = PlainValue::List(json::value_t::array, items, static_cast<std::uint32_t>(count));
+            return true;
+        } else {
+            out = json(json::value_t::array);
+            auto& items = out.template get_ref<json::array_t&>();
+            if (Take(']')) return true;
+            for (;;) {
+                if (!Value(items.emplace_back(), depth + 1)) return false;
+                Space();
+                if (Take(',')) continue;
+                return Take(']');
+            }
+        }
+    }
+
+    static PlainValue* Values(std::size_t count) {
+        return static_cast<PlainValue*>(LoadArena::Current()->Allocate(count * sizeof(PlainValue), alignof(PlainValue)));
+    }
+
+    // The members read since base, as the library keeps them: sorted, the last of a key winning.
+    PlainValue Members(std::size_t base) {
+        Member* read = members_.data() + base;
+        const std::size_t count = members_.size() - base;
+        const auto before = [](const Member& a, const Member& b) { return a.key.text() < b.key.text(); };
+        if (count <= 16) {
+            // In place and stable, for the few keys of most objects.
+            for (std::size_t i = 1; i < count; ++i) {
+                const Member m = read[i];
+                std::size_t k = i;
+                for (; k > 0 && before(m, read[k - 1]); --k) read[k] = read[k - 1];
+                read[k] = m;
+            }
+        } else {
+            std::stable_sort(read, read + count, before);
+        }
+        PlainValue* items = Values(2 * count);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 1 < count && read[i].key.text() == read[i + 1].key.text()) continue;
+            items[2 * kept] = read[i].key;
+            items[2 * kept + 1] = read[i].value;
+            ++kept;
+        }
+        members_.resize(base);
+        return PlainValue::List(json::value_t::object, items, static_cast<std::uint32_t>(kept));
+    }
+
+    static bool Unescaped(char c) {
+        return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80;
+    }
+
+    bool String(J& out) {
+        if constexpr (kPlain) {
+            // Most texts have no escape and are the file's own bytes.
+            if (!Take('"')) return false;
+            const char* run = at_;
+            while (at_ != end_ && Unescaped(*at_)) ++at_;
+            if (at_ != end_ && *at_ == '"') {
+                out = PlainValue::Text(run, static_cast<std::uint32_t>(at_ - run));
+                ++at_;
+                return true;
+            }
+            at_ = run - 1;
+            unescaped_.clear();
+            if (!Unescaped(unescaped_)) return false;
+            auto* copy = static_cast<char*>(LoadArena::Current()->Allocate(unescaped_.size(), 1));
+            std::copy(unescaped_.begin(), unescaped_.end(), copy);
+            out = PlainValue::Text(copy, static_cast<std::uint32_t>(unescaped_.size()));
+            return true;
+        } else {
+            std::string text;
+            if (!Unescaped(text)) return false;
+            out = json(std::move(text));
+            return true;
+        }
+    }
+
+    bool Unescaped(std::string& out) {
         if (!Take('"')) return false;
         for (;;) {
             const char* run = at_;
-            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
-                   static_cast<unsigned char>(*at_) < 0x80)
-                ++at_;
+            while (at_ != end_ && Unescaped(*at_)) ++at_;
             out.append(run, at_);
             if (at_ == end_) return false;
             if (*at_ == '"') {
@@ -740,23 +957,43 @@ private:
             if (negative) {
                 const long long v = std::strtoll(buffer, &stop, 10);
                 if (errno == 0 && stop == buffer + length) {
-                    out = J(static_cast<json::number_integer_t>(v));
+                    if constexpr (kPlain) {
+                        out = PlainValue::Integer(v);
+                    } else {
+                        out = json(static_cast<json::number_integer_t>(v));
+                    }
                     return true;
                 }
             } else {
                 const unsigned long long v = std::strtoull(buffer, &stop, 10);
                 if (errno == 0 && stop == buffer + length) {
-                    out = J(static_cast<json::number_unsigned_t>(v));
+                    if constexpr (kPlain) {
+                        out = PlainValue::Unsigned(v);
+                    } else {
+                        out = json(static_cast<json::number_unsigned_t>(v));
+                    }
                     return true;
                 }
             }
         }
         const double d = std::strtod(buffer, &stop);
         if (stop != buffer + length || !std::isfinite(d)) return false;
-        out = J(d);
+        if constexpr (kPlain) {
+            out = PlainValue::Float(d);
+        } else {
+            out = json(d);
+        }
         return true;
     }
 
+    // The plain document's list items and object members not yet placed, innermost last.
+    struct Member {
+        PlainValue key;
+        PlainValue value;
+    };
+    std::vector<PlainValue> scratch_;
+    std::vector<Member> members_;
+    std::string unescaped_;
     const char* at_;
     const char* end_;
 };
@@ -878,14 +1115,14 @@ std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::pa
                                        std::unique_ptr<Scene>& out) {
     // The text too is in the arena, whose pages a large scene's text would otherwise fault in anew.
     ArenaUse use;
-    ArenaJson::string_t text;
+    ArenaText text;
     if (auto err = ReadText(file, label, text)) return err;
     // Instances are expanded on the library's document; a scene without them is read into the arena.
     static constexpr std::string_view kInstance = "\"instance\"";
     const bool instances = memmem(text.data(), text.size(), kInstance.data(), kInstance.size()) != nullptr;
     if (!instances) {
-        auto* doc = new (use.arena().Allocate(sizeof(ArenaJson), alignof(ArenaJson))) ArenaJson();
-        if (PlainJson<ArenaJson>(text).Read(*doc)) return SceneOf(engine, *doc, label, out);
+        PlainValue doc;
+        if (PlainJson<PlainValue>(text).Read(doc)) return SceneOf(engine, doc, label, out);
     }
     json j;
     if (auto err = ParseJson(text, label, j, instances)) return err;
