@@ -145,35 +145,19 @@ public:
 
     PlainValue() : kind_(value_t::null), count_(0), items_(nullptr) {}
     static PlainValue Text(const char* text, std::uint32_t size) {
-        PlainValue v(value_t::string, size);
-        v.text_ = text;
-        return v;
+        return Of(value_t::string, size, &PlainValue::text_, text);
     }
-    static PlainValue Boolean(bool b) {
-        PlainValue v(value_t::boolean, 0);
-        v.boolean_ = b;
-        return v;
-    }
+    static PlainValue Boolean(bool b) { return Of(value_t::boolean, 0, &PlainValue::boolean_, b); }
     static PlainValue Integer(json::number_integer_t i) {
-        PlainValue v(value_t::number_integer, 0);
-        v.integer_ = i;
-        return v;
+        return Of(value_t::number_integer, 0, &PlainValue::integer_, i);
     }
     static PlainValue Unsigned(json::number_unsigned_t u) {
-        PlainValue v(value_t::number_unsigned, 0);
-        v.unsigned_ = u;
-        return v;
+        return Of(value_t::number_unsigned, 0, &PlainValue::unsigned_, u);
     }
-    static PlainValue Float(json::number_float_t d) {
-        PlainValue v(value_t::number_float, 0);
-        v.float_ = d;
-        return v;
-    }
+    static PlainValue Float(json::number_float_t d) { return Of(value_t::number_float, 0, &PlainValue::float_, d); }
     // count items, or count keys each followed by its value.
     static PlainValue List(value_t kind, const PlainValue* items, std::uint32_t count) {
-        PlainValue v(kind, count);
-        v.items_ = items;
-        return v;
+        return Of(kind, count, &PlainValue::items_, items);
     }
 
     value_t type() const { return kind_; }
@@ -210,6 +194,12 @@ public:
 
 private:
     PlainValue(value_t kind, std::uint32_t count) : kind_(kind), count_(count), items_(nullptr) {}
+    template <class T>
+    static PlainValue Of(value_t kind, std::uint32_t count, T PlainValue::*member, T value) {
+        PlainValue v(kind, count);
+        v.*member = value;
+        return v;
+    }
 
     value_t kind_;
     std::uint32_t count_;  // a text's bytes, an object's members, a list's items
