@@ -66,8 +66,6 @@ public:
         at_ = end_ = nullptr;
     }
 
-    bool inUse = false;
-
 private:
     static constexpr std::size_t kFirst = 256 * 1024;
     static constexpr std::size_t kKeep = 64 * 1024 * 1024;
@@ -213,29 +211,24 @@ private:
     };
 };
 
-// This thread's arena, current while this lives; a fresh one should loads ever nest.
+// This thread's arena, current while this lives. A load within a load (a template that a reference names)
+// goes on in the outer load's arena, which is rewound when the outer load ends.
 class ArenaUse {
 public:
     ArenaUse() : outer_(LoadArena::Current()) {
         thread_local LoadArena kept;
-        arena_ = kept.inUse ? &nested_ : &kept;
-        arena_->inUse = true;
-        LoadArena::Current() = arena_;
+        if (outer_ == nullptr) LoadArena::Current() = &kept;
     }
     ~ArenaUse() {
-        LoadArena::Current() = outer_;
-        arena_->Rewind();
-        arena_->inUse = false;
+        if (outer_ != nullptr) return;
+        LoadArena::Current()->Rewind();
+        LoadArena::Current() = nullptr;
     }
     ArenaUse(const ArenaUse&) = delete;
     ArenaUse& operator=(const ArenaUse&) = delete;
 
-    LoadArena& arena() { return *arena_; }
-
 private:
     LoadArena* outer_;
-    LoadArena nested_;
-    LoadArena* arena_ = nullptr;
 };
 
 std::string_view Text(const json& j) { return j.get_ref<const std::string&>(); }
@@ -1014,13 +1007,6 @@ std::optional<LoadError> ParseJson(std::string_view text, const Label& label, js
     return std::nullopt;
 }
 
-template <class Label>
-std::optional<LoadError> ReadJson(const std::filesystem::path& file, const Label& label, json& out) {
-    std::string text;
-    if (auto err = ReadText(file, label, text)) return err;
-    return ParseJson(text, label, out);
-}
-
 // Template files as parsed, by path, for every load of the process: each level places the same
 // templates. An entry serves only while the file holds the same bytes, so an edited file is parsed again.
 class ParsedTemplates {
@@ -1057,39 +1043,55 @@ private:
     std::unordered_map<std::string, Entry> files_;
 };
 
-// The scene of a document: the library's, whose instances are expanded and whose roots are freed as they
-// are read, or one in the load's arena, which has no instances.
+// The scene of a scene file's document, or of a template file's (self: the template's name, so that it
+// cannot include itself): the library's document, whose instances are expanded and whose roots are freed
+// as they are read, or one in the load's arena, which has no instances.
 template <class J, class Label>
-std::optional<LoadError> SceneOf(Engine& engine, J& j, const Label& label, std::unique_ptr<Scene>& out) {
+std::optional<LoadError> SceneOf(Engine& engine, J& j, const Label& label, std::unique_ptr<Scene>& out,
+                                 const std::string* self = nullptr) {
+    constexpr bool kLibrary = std::is_same_v<J, json>;
     auto scene = std::make_unique<Scene>();
     std::vector<PendingFields<J>> pending;
     WhereList wheres;
     TemplateInstance instances(
         TemplateInstance::SharedReader([&engine](const std::string& name, std::shared_ptr<const json>& t) {
             return SceneLoader::ReadTemplate(engine, name, t);
-        }));
+        }),
+        self != nullptr ? *self : std::string());
     Builder<J> builder{pending, instances, wheres};
     try {
-        const auto objects = j.is_object() ? j.find("objects") : j.end();
-        if (!j.is_object() || objects == j.end() || !objects->is_array())
-            throw EntryError{"scene", "expects {\"objects\": [...]}"};
-        if constexpr (std::is_same_v<J, json>) instances.ExpandList(*objects, "objects");
-        const J& objs = *objects;
-        for (std::size_t i = 0; i < objs.size(); ++i) {
+        if (self != nullptr) {
+            const auto object = j.is_object() ? j.find("object") : j.end();
+            if (!j.is_object() || object == j.end()) throw EntryError{"template", "expects {\"object\": {...}}"};
+            if constexpr (kLibrary) instances.ExpandObject(*object, "object");
             Where& at = wheres.emplace_back();
-            at.index = i;
-            scene->AddRoot(BuildObject(objs[i], at, builder, nullptr));
-        }
-        Context ctx(engine, *scene);
-        if constexpr (std::is_same_v<J, json>) {
-            // A root's part of the document goes once its fields are read, while it is still in the cache
-            // (freeing it all at the end was half the load of a large scene).
-            std::size_t kept = 0;
-            LoadFields(pending, ctx, [objects, &kept](std::size_t root) {
-                for (; kept < root; ++kept) (*objects)[kept] = nullptr;
-            });
-        } else {
+            at.list = "object";
+            at.indexed = false;
+            scene->AddRoot(BuildObject(*object, at, builder, nullptr));
+            Context ctx(engine, *scene);
             LoadFields(pending, ctx, [](std::size_t) {});
+        } else {
+            const auto objects = j.is_object() ? j.find("objects") : j.end();
+            if (!j.is_object() || objects == j.end() || !objects->is_array())
+                throw EntryError{"scene", "expects {\"objects\": [...]}"};
+            if constexpr (kLibrary) instances.ExpandList(*objects, "objects");
+            const J& objs = *objects;
+            for (std::size_t i = 0; i < objs.size(); ++i) {
+                Where& at = wheres.emplace_back();
+                at.index = i;
+                scene->AddRoot(BuildObject(objs[i], at, builder, nullptr));
+            }
+            Context ctx(engine, *scene);
+            if constexpr (kLibrary) {
+                // A root's part of the document goes once its fields are read, while it is still in the cache
+                // (freeing it all at the end was half the load of a large scene).
+                std::size_t kept = 0;
+                LoadFields(pending, ctx, [objects, &kept](std::size_t root) {
+                    for (; kept < root; ++kept) (*objects)[kept] = nullptr;
+                });
+            } else {
+                LoadFields(pending, ctx, [](std::size_t) {});
+            }
         }
     } catch (const EntryError& e) {
         return LoadError{label() + ": " + e.entry + ": " + e.message};
@@ -1100,23 +1102,24 @@ std::optional<LoadError> SceneOf(Engine& engine, J& j, const Label& label, std::
     return std::nullopt;
 }
 
+// The scene of a scene or template file (see SceneOf).
 template <class Label>
-std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::path& file, const Label& label,
-                                       std::unique_ptr<Scene>& out) {
+std::optional<LoadError> LoadFile(Engine& engine, const std::filesystem::path& file, const Label& label,
+                                  std::unique_ptr<Scene>& out, const std::string* self = nullptr) {
     // The text too is in the arena, whose pages a large scene's text would otherwise fault in anew.
     ArenaUse use;
     ArenaText text;
     if (auto err = ReadText(file, label, text)) return err;
-    // Instances are expanded on the library's document; a scene without them is read into the arena.
+    // Instances are expanded on the library's document; a file without them is read into the arena.
     static constexpr std::string_view kInstance = "\"instance\"";
     const bool instances = memmem(text.data(), text.size(), kInstance.data(), kInstance.size()) != nullptr;
     if (!instances) {
         PlainValue doc;
-        if (PlainJson<PlainValue>(text).Read(doc)) return SceneOf(engine, doc, label, out);
+        if (PlainJson<PlainValue>(text).Read(doc)) return SceneOf(engine, doc, label, out, self);
     }
     json j;
     if (auto err = ParseJson(text, label, j, instances)) return err;
-    return SceneOf(engine, j, label, out);
+    return SceneOf(engine, j, label, out, self);
 }
 
 }  // namespace
@@ -1147,12 +1150,12 @@ std::optional<LoadError> SceneLoader::ReadTemplate(Engine& engine, const std::st
 
 std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
                                                 const std::string& label, std::unique_ptr<Scene>& out) {
-    return LoadSceneFile(engine, file, [&label] { return label; }, out);
+    return LoadFile(engine, file, [&label] { return label; }, out);
 }
 
 std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
                                                 std::unique_ptr<Scene>& out) {
-    return LoadSceneFile(engine, file, [&file] { return Engine::FileLabel(file); }, out);
+    return LoadFile(engine, file, [&file] { return Engine::FileLabel(file); }, out);
 }
 
 std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::filesystem::path& file,
@@ -1167,34 +1170,8 @@ std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::fi
     struct Pop {
         ~Pop() { TemplateChain().pop_back(); }
     } pop;
-    json j;
-    const auto named = [&label] { return label; };
-    if (auto err = ReadJson(file, named, j)) return err;
-    auto scene = std::make_unique<Scene>();
-    std::vector<PendingFields<json>> pending;
-    WhereList wheres;
-    TemplateInstance instances(
-        TemplateInstance::SharedReader([&engine](const std::string& name, std::shared_ptr<const json>& t) {
-            return ReadTemplate(engine, name, t);
-        }),
-        file.stem().string());
-    Builder<json> builder{pending, instances, wheres};
-    try {
-        if (!j.is_object() || !j.contains("object")) throw EntryError{"template", "expects {\"object\": {...}}"};
-        instances.ExpandObject(j["object"], "object");
-        Where& at = wheres.emplace_back();
-        at.list = "object";
-        at.indexed = false;
-        scene->AddRoot(BuildObject(j["object"], at, builder, nullptr));
-        Context ctx(engine, *scene);
-        LoadFields(pending, ctx, [](std::size_t) {});
-    } catch (const EntryError& e) {
-        return LoadError{label + ": " + e.entry + ": " + e.message};
-    } catch (const InstanceError& e) {
-        return LoadError{label + ": " + e.entry + ": " + e.message};
-    }
-    out = std::move(scene);
-    return std::nullopt;
+    const std::string self = file.stem().string();
+    return LoadFile(engine, file, [&label] { return label; }, out, &self);
 }
 
 }  // namespace furrow
