@@ -549,14 +549,19 @@ std::unique_ptr<SceneObject> BuildObject(const J& j, Where& where, Builder<J>& b
     return go;
 }
 
+// For LoadFields: nothing of the document goes before the end of the load.
+struct KeepAll {};
+
 // Second pass: every object exists, so references resolve regardless of file order.
 // done(n) hears that the entries of the roots before n are read no more (pending is in file order).
 template <class J, class Done>
 void LoadFields(std::vector<PendingFields<J>>& pending, Context& ctx, const Done& done) {
-    for (auto& p : pending) {
-        const Where* root = p.object;
-        while (root->parent != nullptr) root = root->parent;
-        done(root->index);
+    for (const auto& p : pending) {
+        if constexpr (!std::is_same_v<Done, KeepAll>) {
+            const Where* root = p.object;
+            while (root->parent != nullptr) root = root->parent;
+            done(root->index);
+        }
         ctx.scope = p.scope;
         const TypeInfo* type = p.component->typeInfo();
         for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
@@ -1069,7 +1074,7 @@ std::optional<LoadError> SceneOf(Engine& engine, J& j, const Label& label, std::
             at.indexed = false;
             scene->AddRoot(BuildObject(*object, at, builder, nullptr));
             Context ctx(engine, *scene);
-            LoadFields(pending, ctx, [](std::size_t) {});
+            LoadFields(pending, ctx, KeepAll{});
         } else {
             const auto objects = j.is_object() ? j.find("objects") : j.end();
             if (!j.is_object() || objects == j.end() || !objects->is_array())
@@ -1090,7 +1095,7 @@ std::optional<LoadError> SceneOf(Engine& engine, J& j, const Label& label, std::
                     for (; kept < root; ++kept) (*objects)[kept] = nullptr;
                 });
             } else {
-                LoadFields(pending, ctx, [](std::size_t) {});
+                LoadFields(pending, ctx, KeepAll{});
             }
         }
     } catch (const EntryError& e) {
