@@ -510,6 +510,7 @@ std::unique_ptr<SceneObject> BuildObject(const J& j, Where& where, Builder<J>& b
     if (keys.components != nullptr) {
         const J& comps = *keys.components;
         if (!comps.is_array()) throw EntryError{where.Object(), "\"components\" expects a list"};
+        SceneLoader::ReserveComponentsRaw(go.get(), comps.size());
         for (std::size_t i = 0; i < comps.size(); ++i) {
             const J& c = comps[i];
             const J* typeEntry = nullptr;
@@ -1138,6 +1139,10 @@ void SceneLoader::AddChildRaw(SceneObject* parent, std::unique_ptr<SceneObject> 
 }
 void SceneLoader::AttachRaw(SceneObject* go, std::unique_ptr<Component> c, const TypeInfo* type) {
     go->AttachComponent(std::move(c), type);
+}
+
+void SceneLoader::ReserveComponentsRaw(SceneObject* go, std::size_t count) {
+    go->components_.reserve(go->components_.size() + count);
 }
 
 void SceneLoader::SetDormant(SceneObject* go, bool dormant) {
