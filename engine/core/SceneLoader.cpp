@@ -5,8 +5,10 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -28,6 +30,236 @@ constexpr int kMaxDepth = SceneLoader::kMaxDepth;
 constexpr std::size_t kExcerpt = 80;
 
 struct TooDeep {};
+
+// The memory of a scene document, given out in order and taken back in one piece: a scene of many roots
+// left millions of small blocks to free one by one, and the allocator's later sweep over them cost more
+// than reading the file. Its blocks stay for the next load on the thread, whose pages are then in place.
+class LoadArena {
+public:
+    LoadArena() = default;
+    LoadArena(const LoadArena&) = delete;
+    LoadArena& operator=(const LoadArena&) = delete;
+
+    void* Allocate(std::size_t size, std::size_t align) {
+        for (;;) {
+            const auto at = (reinterpret_cast<std::uintptr_t>(at_) + align - 1) & ~(align - 1);
+            if (at_ != nullptr && at + size <= reinterpret_cast<std::uintptr_t>(end_)) {
+                at_ = reinterpret_cast<std::byte*>(at + size);
+                return reinterpret_cast<void*>(at);
+            }
+            Next(size + align);
+        }
+    }
+
+    // The load in progress on this thread, if any.
+    static LoadArena*& Current() {
+        thread_local LoadArena* current = nullptr;
+        return current;
+    }
+
+    // Every block free again; kept unless a very large scene made them more than is worth holding on to.
+    void Rewind() {
+        std::size_t held = 0;
+        for (const Block& b : blocks_) held += b.size;
+        if (held > kKeep) blocks_.clear();
+        used_ = 0;
+        at_ = end_ = nullptr;
+    }
+
+private:
+    static constexpr std::size_t kFirst = 256 * 1024;
+    static constexpr std::size_t kKeep = 64 * 1024 * 1024;
+
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size;
+    };
+
+    void Next(std::size_t atLeast) {
+        if (used_ == blocks_.size() || blocks_[used_].size < atLeast) {
+            const std::size_t size = std::max(atLeast, blocks_.empty() ? kFirst : 2 * blocks_.back().size);
+            blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(used_),
+                           Block{std::make_unique_for_overwrite<std::byte[]>(size), size});
+        }
+        at_ = blocks_[used_].bytes.get();
+        end_ = at_ + blocks_[used_].size;
+        ++used_;
+    }
+
+    std::vector<Block> blocks_;
+    std::size_t used_ = 0;  // blocks given out since the last rewind
+    std::byte* at_ = nullptr;
+    std::byte* end_ = nullptr;
+};
+
+// A file's text in the load's arena, grown without a string's filling of every byte first.
+class ArenaText {
+public:
+    std::size_t size() const { return size_; }
+    char* data() { return data_; }
+    const char* data() const { return data_; }
+    void resize(std::size_t n) {
+        if (n > capacity_) {
+            const std::size_t capacity = std::max(n, 2 * capacity_);
+            auto* grown = static_cast<char*>(LoadArena::Current()->Allocate(capacity, 1));
+            std::copy(data_, data_ + size_, grown);
+            data_ = grown;
+            capacity_ = capacity;
+        }
+        size_ = n;
+    }
+    operator std::string_view() const { return {data_, size_}; }  // NOLINT: read as the text it holds
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// A value of a plain scene file in the load's arena, sixteen bytes: texts without escapes are the file's
+// own bytes, and an object's members are kept sorted by key, the last of a key winning, as the library's
+// document keeps them. Reads as much of the library's document interface as the loader uses.
+class PlainValue {
+public:
+    using value_t = json::value_t;
+
+    class Iterator {
+    public:
+        Iterator(const PlainValue* at, std::size_t step) : at_(at), step_(step) {}
+        std::string_view key() const { return at_->text(); }
+        const PlainValue& value() const { return at_[step_ - 1]; }
+        const PlainValue& operator*() const { return value(); }
+        const PlainValue* operator->() const { return &value(); }
+        Iterator& operator++() {
+            at_ += step_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const PlainValue* at_;
+        std::size_t step_;  // 2 over an object's keys and values, 1 over a list's items
+    };
+
+    PlainValue() : kind_(value_t::null), count_(0), items_(nullptr) {}
+    static PlainValue Text(const char* text, std::uint32_t size) {
+        return Of(value_t::string, size, &PlainValue::text_, text);
+    }
+    static PlainValue Boolean(bool b) { return Of(value_t::boolean, 0, &PlainValue::boolean_, b); }
+    static PlainValue Integer(json::number_integer_t i) {
+        return Of(value_t::number_integer, 0, &PlainValue::integer_, i);
+    }
+    static PlainValue Unsigned(json::number_unsigned_t u) {
+        return Of(value_t::number_unsigned, 0, &PlainValue::unsigned_, u);
+    }
+    static PlainValue Float(json::number_float_t d) { return Of(value_t::number_float, 0, &PlainValue::float_, d); }
+    // count items, or count keys each followed by its value.
+    static PlainValue List(value_t kind, const PlainValue* items, std::uint32_t count) {
+        return Of(kind, count, &PlainValue::items_, items);
+    }
+
+    value_t type() const { return kind_; }
+    bool is_object() const { return kind_ == value_t::object; }
+    bool is_array() const { return kind_ == value_t::array; }
+    bool is_string() const { return kind_ == value_t::string; }
+    bool is_boolean() const { return kind_ == value_t::boolean; }
+    bool is_number() const {
+        return kind_ == value_t::number_integer || kind_ == value_t::number_unsigned || kind_ == value_t::number_float;
+    }
+    // As the library counts: the members of an object or list, none for null, one for anything else.
+    std::size_t size() const { return is_object() || is_array() ? count_ : kind_ == value_t::null ? 0 : 1; }
+    bool empty() const { return size() == 0; }
+    const PlainValue& operator[](std::size_t i) const { return items_[i]; }
+    const PlainValue& front() const { return items_[0]; }
+    Iterator begin() const { return {items_, is_object() ? 2u : 1u}; }
+    Iterator end() const { return {items_ + (is_object() ? 2 * count_ : is_array() ? count_ : 0), is_object() ? 2u : 1u}; }
+    Iterator find(std::string_view key) const {
+        if (!is_object()) return end();
+        for (auto it = begin(); it != end(); ++it) {
+            if (it.key() == key) return it;
+        }
+        return end();
+    }
+    std::string_view text() const { return {text_, count_}; }
+    template <class T>
+    T get() const {
+        static_assert(std::is_same_v<T, bool>);
+        return boolean_;
+    }
+    json::number_integer_t integer() const { return integer_; }
+    json::number_unsigned_t whole() const { return unsigned_; }
+    json::number_float_t real() const { return float_; }
+
+private:
+    PlainValue(value_t kind, std::uint32_t count) : kind_(kind), count_(count), items_(nullptr) {}
+    template <class T>
+    static PlainValue Of(value_t kind, std::uint32_t count, T PlainValue::*member, T value) {
+        PlainValue v(kind, count);
+        v.*member = value;
+        return v;
+    }
+
+    value_t kind_;
+    std::uint32_t count_;  // a text's bytes, an object's members, a list's items
+    union {
+        const char* text_;
+        const PlainValue* items_;
+        bool boolean_;
+        json::number_integer_t integer_;
+        json::number_unsigned_t unsigned_;
+        json::number_float_t float_;
+    };
+};
+
+// This thread's arena, current while this lives. A load within a load (a template that a reference names)
+// goes on in the outer load's arena, which is rewound when the outer load ends.
+class ArenaUse {
+public:
+    ArenaUse() : outer_(LoadArena::Current()) {
+        thread_local LoadArena kept;
+        if (outer_ == nullptr) LoadArena::Current() = &kept;
+    }
+    ~ArenaUse() {
+        if (outer_ != nullptr) return;
+        LoadArena::Current()->Rewind();
+        LoadArena::Current() = nullptr;
+    }
+    ArenaUse(const ArenaUse&) = delete;
+    ArenaUse& operator=(const ArenaUse&) = delete;
+
+private:
+    LoadArena* outer_;
+};
+
+std::string_view Text(const json& j) { return j.get_ref<const std::string&>(); }
+std::string_view Text(const PlainValue& v) { return v.text(); }
+
+// The library's own document of a value, for field loaders and messages.
+const json& AsLibrary(const json& j) { return j; }
+json AsLibrary(const PlainValue& v) {
+    switch (v.type()) {
+        case json::value_t::object: {
+            json out(json::value_t::object);
+            auto& members = out.get_ref<json::object_t&>();
+            for (auto it = v.begin(); it != v.end(); ++it)
+                members.emplace_hint(members.end(), std::string(it.key()), AsLibrary(it.value()));
+            return out;
+        }
+        case json::value_t::array: {
+            json out(json::value_t::array);
+            auto& items = out.get_ref<json::array_t&>();
+            items.reserve(v.size());
+            for (const PlainValue& item : v) items.push_back(AsLibrary(item));
+            return out;
+        }
+        case json::value_t::string: return json(std::string(v.text()));
+        case json::value_t::boolean: return json(v.get<bool>());
+        case json::value_t::number_integer: return json(v.integer());
+        case json::value_t::number_unsigned: return json(v.whole());
+        case json::value_t::number_float: return json(v.real());
+        default: return json();  // the plain reader makes nothing else
+    }
+}
 
 // Messages quote the start of long texts only.
 std::string Excerpt(std::string text) {
@@ -54,8 +286,9 @@ struct Where {
     const char* list = "objects";   // a root's list, "object" for a template's single root
     bool indexed = true;
     std::size_t index = 0;
-    const std::string* templateName = nullptr;  // the instance it was made from
-    const std::string* name = nullptr;
+    bool instanced = false;
+    std::string_view templateName;  // the instance it was made from
+    std::string_view name;
 
     // The entry before its name is known: objects[2], ... children[0].
     std::string Entry() const {
@@ -63,21 +296,22 @@ struct Where {
         return indexed ? std::string(list) + "[" + std::to_string(index) + "]" : std::string(list);
     }
     std::string Object() const {
-        return Entry() + (templateName != nullptr ? " instance \"" + *templateName + "\"" : std::string()) + " \"" +
-               *name + "\"";
+        return Entry() + (instanced ? " instance \"" + std::string(templateName) + "\"" : std::string()) + " \"" +
+               std::string(name) + "\"";
     }
     std::string Component(std::size_t i) const { return Object() + " components[" + std::to_string(i) + "]"; }
 };
 
+template <class J>
 struct PendingFields {
     Component* component;
-    const json* entry;
+    const J* entry;
     const Where* object;
     std::size_t index;  // among the object's components
-    const std::string* typeName;
+    std::string_view typeName;
     const InstanceScope* scope;
 
-    std::string where() const { return object->Component(index) + " " + *typeName; }
+    std::string where() const { return object->Component(index) + " " + std::string(typeName); }
 };
 
 // Every Where of one load, at stable addresses.
@@ -169,32 +403,35 @@ private:
     std::size_t rootMask_ = 0;
 };
 
-Vector3 VecFrom(const json& j, const Where& where, const char* what) {
+template <class J>
+Vector3 VecFrom(const J& j, const Where& where, const char* what) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-        throw EntryError{where.Object(), std::string(what) + " expects [x, y, z], got " + detail::Shown(j)};
+        throw EntryError{where.Object(), std::string(what) + " expects [x, y, z], got " + detail::Shown(AsLibrary(j))};
     try {
-        return {detail::NumberFrom<float>(j[0], "a number"), detail::NumberFrom<float>(j[1], "a number"),
-                detail::NumberFrom<float>(j[2], "a number")};
+        return {detail::NumberFrom<float>(AsLibrary(j[0]), "a number"),
+                detail::NumberFrom<float>(AsLibrary(j[1]), "a number"),
+                detail::NumberFrom<float>(AsLibrary(j[2]), "a number")};
     } catch (const FieldError& e) {
         throw EntryError{where.Object(), std::string(what) + " " + e.what()};
     }
 }
 
 // The keys an object may have, found in one pass over its entries.
+template <class J>
 struct ObjectKeys {
-    const json* name = nullptr;
-    const json* id = nullptr;
-    const json* tag = nullptr;
-    const json* active = nullptr;
-    const json* position = nullptr;
-    const json* rotation = nullptr;
-    const json* scale = nullptr;
-    const json* components = nullptr;
-    const json* children = nullptr;
-    const json* instance = nullptr;
+    const J* name = nullptr;
+    const J* id = nullptr;
+    const J* tag = nullptr;
+    const J* active = nullptr;
+    const J* position = nullptr;
+    const J* rotation = nullptr;
+    const J* scale = nullptr;
+    const J* components = nullptr;
+    const J* children = nullptr;
+    const J* instance = nullptr;
 
     // Null for a key objects do not have.
-    const json** Slot(std::string_view k) {
+    const J** Slot(std::string_view k) {
         switch (k.size()) {
             case 2: return k == "id" ? &id : nullptr;
             case 3: return k == "tag" ? &tag : nullptr;
@@ -213,56 +450,57 @@ struct ObjectKeys {
     }
 };
 
-const std::string& NoText() {
-    static const std::string empty;
-    return empty;
-}
-
 // The text at key of an instance mark, as TemplateInstance::MarksOf reads it.
-const std::string& MarkText(const json& mark, const char* key) {
-    if (!mark.is_object()) return NoText();
+template <class J>
+std::string_view MarkText(const J& mark, const char* key) {
+    if (!mark.is_object()) return {};
     const auto it = mark.find(key);
-    return it != mark.end() && it->is_string() ? it->get_ref<const std::string&>() : NoText();
+    return it != mark.end() && it->is_string() ? Text(*it) : std::string_view();
 }
 
+template <class J>
 struct Builder {
-    std::vector<PendingFields>& pending;
+    std::vector<PendingFields<J>>& pending;
     TemplateInstance& instances;
     WhereList& wheres;
 };
 
 // First pass: objects and components, no field values yet.
-std::unique_ptr<SceneObject> BuildObject(const json& j, Where& where, Builder& b, const InstanceScope* scope) {
+template <class J>
+std::unique_ptr<SceneObject> BuildObject(const J& j, Where& where, Builder<J>& b, const InstanceScope* scope) {
     if (!j.is_object()) throw EntryError{where.Entry(), "an object must be a JSON object"};
-    ObjectKeys keys;
+    ObjectKeys<J> keys;
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const json** slot = keys.Slot(it.key());
-        if (slot == nullptr) throw EntryError{where.Entry(), "unknown key \"" + it.key() + "\""};
+        const J** slot = keys.Slot(it.key());
+        if (slot == nullptr) throw EntryError{where.Entry(), "unknown key \"" + std::string(it.key()) + "\""};
         *slot = &it.value();
     }
     if (keys.name == nullptr || !keys.name->is_string())
         throw EntryError{where.Entry(), "an object needs a \"name\" text"};
-    where.name = &keys.name->get_ref<const std::string&>();
-    auto go = std::make_unique<SceneObject>(*where.name);
+    where.name = Text(*keys.name);
+    auto go = std::make_unique<SceneObject>(std::string(where.name));
     SceneLoader::SetDormant(go.get(), true);
     if (keys.instance != nullptr && keys.instance->is_array()) {
-        const json& marks = *keys.instance;
+        const J& marks = *keys.instance;
         // Innermost scope first: the outermost template's root name wins a clash.
-        for (auto m = marks.rbegin(); m != marks.rend(); ++m)
-            scope = b.instances.NewScope(MarkText(*m, "root"), go.get(), scope);
-        if (!marks.empty()) where.templateName = &MarkText(marks.front(), "template");
+        for (std::size_t m = marks.size(); m-- > 0;)
+            scope = b.instances.NewScope(std::string(MarkText(marks[m], "root")), go.get(), scope);
+        if (!marks.empty()) {
+            where.instanced = true;
+            where.templateName = MarkText(marks.front(), "template");
+        }
     }
     if (keys.id != nullptr) {
         if (!keys.id->is_string()) throw EntryError{where.Object(), "\"id\" expects a text"};
-        go->stableId = keys.id->get_ref<const std::string&>();
+        go->stableId = Text(*keys.id);
     }
     if (keys.tag != nullptr) {
         if (!keys.tag->is_string()) throw EntryError{where.Object(), "\"tag\" expects a text"};
-        go->tag = keys.tag->get_ref<const std::string&>();
+        go->tag = Text(*keys.tag);
     }
     if (keys.active != nullptr) {
         if (!keys.active->is_boolean()) throw EntryError{where.Object(), "\"active\" expects true or false"};
-        SceneLoader::SetActiveSelfRaw(go.get(), keys.active->get<bool>());
+        SceneLoader::SetActiveSelfRaw(go.get(), keys.active->template get<bool>());
     }
     Transform* t = go->transform();
     if (keys.position != nullptr) t->localPosition = VecFrom(*keys.position, where, "\"position\"");
@@ -270,35 +508,37 @@ std::unique_ptr<SceneObject> BuildObject(const json& j, Where& where, Builder& b
     if (keys.scale != nullptr) t->localScale = VecFrom(*keys.scale, where, "\"scale\"");
 
     if (keys.components != nullptr) {
-        const json& comps = *keys.components;
+        const J& comps = *keys.components;
         if (!comps.is_array()) throw EntryError{where.Object(), "\"components\" expects a list"};
+        SceneLoader::ReserveComponentsRaw(go.get(), comps.size());
         for (std::size_t i = 0; i < comps.size(); ++i) {
-            const json& c = comps[i];
-            const json* typeEntry = nullptr;
+            const J& c = comps[i];
+            const J* typeEntry = nullptr;
             if (c.is_object()) {
                 const auto it = c.find("type");
                 if (it != c.end() && it->is_string()) typeEntry = &*it;
             }
             if (typeEntry == nullptr) throw EntryError{where.Component(i), "a component needs a \"type\" text"};
-            const std::string& typeName = typeEntry->get_ref<const std::string&>();
+            const std::string_view typeName = Text(*typeEntry);
             const TypeInfo* type = Registry::Global().Find(typeName);
-            if (type == nullptr) throw EntryError{where.Component(i), "unknown type \"" + typeName + "\""};
+            if (type == nullptr) throw EntryError{where.Component(i), "unknown type \"" + std::string(typeName) + "\""};
             if (typeName == "Transform")
                 throw EntryError{where.Component(i), "the transform is implicit; use position, rotation, scale"};
-            if (!type->create) throw EntryError{where.Component(i), "type \"" + typeName + "\" cannot be created"};
+            if (!type->create)
+                throw EntryError{where.Component(i), "type \"" + std::string(typeName) + "\" cannot be created"};
             std::unique_ptr<Component> comp = type->create();
             Component* raw = comp.get();
             SceneLoader::AttachRaw(go.get(), std::move(comp), type);
-            PendingFields p{raw, &c, &where, i, &typeName, scope};
+            PendingFields<J> p{raw, &c, &where, i, typeName, scope};
             if (const auto it = c.find("enabled"); it != c.end()) {
                 if (!it->is_boolean()) throw EntryError{p.where(), "\"enabled\" expects true or false"};
-                SceneLoader::SetEnabledRaw(raw, it->get<bool>());
+                SceneLoader::SetEnabledRaw(raw, it->template get<bool>());
             }
             b.pending.push_back(p);
         }
     }
     if (keys.children != nullptr) {
-        const json& ch = *keys.children;
+        const J& ch = *keys.children;
         if (!ch.is_array()) throw EntryError{where.Object(), "\"children\" expects a list"};
         for (std::size_t i = 0; i < ch.size(); ++i) {
             Where& at = b.wheres.emplace_back();
@@ -310,27 +550,32 @@ std::unique_ptr<SceneObject> BuildObject(const json& j, Where& where, Builder& b
     return go;
 }
 
+// For LoadFields: nothing of the document goes before the end of the load.
+struct KeepAll {};
+
 // Second pass: every object exists, so references resolve regardless of file order.
 // done(n) hears that the entries of the roots before n are read no more (pending is in file order).
-template <class Done>
-void LoadFields(std::vector<PendingFields>& pending, Context& ctx, const Done& done) {
-    for (auto& p : pending) {
-        const Where* root = p.object;
-        while (root->parent != nullptr) root = root->parent;
-        done(root->index);
+template <class J, class Done>
+void LoadFields(std::vector<PendingFields<J>>& pending, Context& ctx, const Done& done) {
+    for (const auto& p : pending) {
+        if constexpr (!std::is_same_v<Done, KeepAll>) {
+            const Where* root = p.object;
+            while (root->parent != nullptr) root = root->parent;
+            done(root->index);
+        }
         ctx.scope = p.scope;
         const TypeInfo* type = p.component->typeInfo();
         for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
-            const std::string& key = it.key();
+            const std::string_view key = it.key();
             if (key == "type" || key == "enabled") continue;
             const FieldInfo* f = type->FindField(key);
-            if (f == nullptr) throw EntryError{p.where(), "unknown field \"" + key + "\""};
+            if (f == nullptr) throw EntryError{p.where(), "unknown field \"" + std::string(key) + "\""};
             try {
-                f->load(*p.component, it.value(), ctx);
+                f->load(*p.component, AsLibrary(it.value()), ctx);
             } catch (const FieldError& e) {
-                throw EntryError{p.where() + "." + key, e.what()};
+                throw EntryError{p.where() + "." + std::string(key), e.what()};
             } catch (const nlohmann::json::exception& e) {
-                throw EntryError{p.where() + "." + key, Excerpt(e.what())};
+                throw EntryError{p.where() + "." + std::string(key), Excerpt(e.what())};
             }
         }
     }
@@ -411,8 +656,8 @@ private:
 
 // Messages name the file by a label that takes a look at the working directory to make; it is made
 // only for a message.
-template <class Label>
-std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label& label, std::string& text) {
+template <class Label, class Text>
+std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label& label, Text& text) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return LoadError{label() + ": file: cannot be read"};
     // Straight into the text, no stream copy: as much as the file's size says, one byte more to see the
@@ -434,13 +679,16 @@ std::optional<LoadError> ReadText(const std::filesystem::path& file, const Label
 
 // Reads the common shape of scene files straight into a document, twice as fast as the library: texts
 // of plain ASCII without escaped code points, nested at most kMaxDepth deep. Anything else, and every
-// error, is left to the library's parser, so documents and messages stay the library's own.
+// error, is left to the library's parser, so documents and messages stay the library's own. J is the
+// library's document or one in the load's arena.
+template <class J>
 class PlainJson {
 public:
-    explicit PlainJson(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
+    explicit PlainJson(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
     // False when the text is beyond this reader; out is then unspecified.
-    bool Read(json& out) {
+    bool Read(J& out) {
+        if (kPlain && static_cast<std::size_t>(end_ - at_) > std::numeric_limits<std::uint32_t>::max()) return false;
         if (!Value(out, 0)) return false;
         Space();
         return at_ == end_;
@@ -461,72 +709,183 @@ private:
         return true;
     }
 
+    static constexpr bool kPlain = std::is_same_v<J, PlainValue>;
+
     // depth: the lists and objects around the value, as the library counts them.
-    bool Value(json& out, int depth) {
+    bool Value(J& out, int depth) {
         if (depth > kMaxDepth) return false;
         Space();
         if (at_ == end_) return false;
         switch (*at_) {
-            case '{': {
-                ++at_;
-                out = json(json::value_t::object);
-                auto& members = out.get_ref<json::object_t&>();
-                Space();
-                if (Take('}')) return true;
-                if (depth + 1 > kMaxDepth) return false;
-                std::string key;
-                for (;;) {
-                    Space();
-                    key.clear();
-                    if (!String(key)) return false;
-                    Space();
-                    if (!Take(':')) return false;
-                    if (!Value(members[key], depth + 1)) return false;
-                    Space();
-                    if (Take(',')) continue;
-                    return Take('}');
-                }
-            }
-            case '[': {
-                ++at_;
-                out = json(json::value_t::array);
-                auto& items = out.get_ref<json::array_t&>();
-                Space();
-                if (Take(']')) return true;
-                for (;;) {
-                    if (!Value(items.emplace_back(), depth + 1)) return false;
-                    Space();
-                    if (Take(',')) continue;
-                    return Take(']');
-                }
-            }
-            case '"': {
-                std::string s;
-                if (!String(s)) return false;
-                out = json(std::move(s));
-                return true;
-            }
+            case '{': ++at_; return Object(out, depth);
+            case '[': ++at_; return List(out, depth);
+            case '"': return String(out);
             case 't':
-                out = json(true);
+                out = Made(true);
                 return Word("true");
             case 'f':
-                out = json(false);
+                out = Made(false);
                 return Word("false");
             case 'n':
-                out = json(nullptr);
+                out = J();
                 return Word("null");
             default:
                 return Number(out);
         }
     }
 
-    bool String(std::string& out) {
+    static J Made(bool b) {
+        if constexpr (kPlain) {
+            return PlainValue::Boolean(b);
+        } else {
+            return json(b);
+        }
+    }
+
+    bool Object(J& out, int depth) {
+        Space();
+        if constexpr (kPlain) {
+            if (Take('}')) {
+                out = PlainValue::List(json::value_t::object, nullptr, 0);
+                return true;
+            }
+            if (depth + 1 > kMaxDepth) return false;
+            const std::size_t base = members_.size();
+            for (;;) {
+                Space();
+                Member m;
+                if (!String(m.key)) return false;
+                Space();
+                if (!Take(':')) return false;
+                if (!Value(m.value, depth + 1)) return false;
+                members_.push_back(m);
+                Space();
+                if (Take(',')) continue;
+                if (!Take('}')) return false;
+                out = Members(base);
+                return true;
+            }
+        } else {
+            out = json(json::value_t::object);
+            auto& members = out.template get_ref<json::object_t&>();
+            if (Take('}')) return true;
+            if (depth + 1 > kMaxDepth) return false;
+            std::string key;
+            for (;;) {
+                Space();
+                key.clear();
+                if (!Unescaped(key)) return false;
+                Space();
+                if (!Take(':')) return false;
+                if (!Value(members[key], depth + 1)) return false;
+                Space();
+                if (Take(',')) continue;
+                return Take('}');
+            }
+        }
+    }
+
+    bool List(J& out, int depth) {
+        Space();
+        if constexpr (kPlain) {
+            const std::size_t base = scratch_.size();
+            if (!Take(']')) {
+                for (;;) {
+                    PlainValue item;
+                    if (!Value(item, depth + 1)) return false;
+                    scratch_.push_back(item);
+                    Space();
+                    if (Take(',')) continue;
+                    if (!Take(']')) return false;
+                    break;
+                }
+            }
+            const std::size_t count = scratch_.size() - base;
+            PlainValue* items = Values(count);
+            std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end(), items);
+            scratch_.resize(base);
+            out = PlainValue::List(json::value_t::array, items, static_cast<std::uint32_t>(count));
+            return true;
+        } else {
+            out = json(json::value_t::array);
+            auto& items = out.template get_ref<json::array_t&>();
+            if (Take(']')) return true;
+            for (;;) {
+                if (!Value(items.emplace_back(), depth + 1)) return false;
+                Space();
+                if (Take(',')) continue;
+                return Take(']');
+            }
+        }
+    }
+
+    static PlainValue* Values(std::size_t count) {
+        return static_cast<PlainValue*>(LoadArena::Current()->Allocate(count * sizeof(PlainValue), alignof(PlainValue)));
+    }
+
+    // The members read since base, as the library keeps them: sorted, the last of a key winning.
+    PlainValue Members(std::size_t base) {
+        Member* read = members_.data() + base;
+        const std::size_t count = members_.size() - base;
+        const auto before = [](const Member& a, const Member& b) { return a.key.text() < b.key.text(); };
+        if (count <= 16) {
+            // In place and stable, for the few keys of most objects.
+            for (std::size_t i = 1; i < count; ++i) {
+                const Member m = read[i];
+                std::size_t k = i;
+                for (; k > 0 && before(m, read[k - 1]); --k) read[k] = read[k - 1];
+                read[k] = m;
+            }
+        } else {
+            std::stable_sort(read, read + count, before);
+        }
+        PlainValue* items = Values(2 * count);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 1 < count && read[i].key.text() == read[i + 1].key.text()) continue;
+            items[2 * kept] = read[i].key;
+            items[2 * kept + 1] = read[i].value;
+            ++kept;
+        }
+        members_.resize(base);
+        return PlainValue::List(json::value_t::object, items, static_cast<std::uint32_t>(kept));
+    }
+
+    static bool Unescaped(char c) {
+        return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80;
+    }
+
+    bool String(J& out) {
+        if constexpr (kPlain) {
+            // Most texts have no escape and are the file's own bytes.
+            if (!Take('"')) return false;
+            const char* run = at_;
+            while (at_ != end_ && Unescaped(*at_)) ++at_;
+            if (at_ != end_ && *at_ == '"') {
+                out = PlainValue::Text(run, static_cast<std::uint32_t>(at_ - run));
+                ++at_;
+                return true;
+            }
+            at_ = run - 1;
+            unescaped_.clear();
+            if (!Unescaped(unescaped_)) return false;
+            auto* copy = static_cast<char*>(LoadArena::Current()->Allocate(unescaped_.size(), 1));
+            std::copy(unescaped_.begin(), unescaped_.end(), copy);
+            out = PlainValue::Text(copy, static_cast<std::uint32_t>(unescaped_.size()));
+            return true;
+        } else {
+            std::string text;
+            if (!Unescaped(text)) return false;
+            out = json(std::move(text));
+            return true;
+        }
+    }
+
+    bool Unescaped(std::string& out) {
         if (!Take('"')) return false;
         for (;;) {
             const char* run = at_;
-            while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
-                   static_cast<unsigned char>(*at_) < 0x80)
-                ++at_;
+            while (at_ != end_ && Unescaped(*at_)) ++at_;
             out.append(run, at_);
             if (at_ == end_) return false;
             if (*at_ == '"') {
@@ -551,7 +910,7 @@ private:
 
     static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-    bool Number(json& out) {
+    bool Number(J& out) {
         const char* start = at_;
         const bool negative = Take('-');
         if (at_ == end_ || !Digit(*at_)) return false;
@@ -587,32 +946,52 @@ private:
             if (negative) {
                 const long long v = std::strtoll(buffer, &stop, 10);
                 if (errno == 0 && stop == buffer + length) {
-                    out = json(static_cast<json::number_integer_t>(v));
+                    if constexpr (kPlain) {
+                        out = PlainValue::Integer(v);
+                    } else {
+                        out = json(static_cast<json::number_integer_t>(v));
+                    }
                     return true;
                 }
             } else {
                 const unsigned long long v = std::strtoull(buffer, &stop, 10);
                 if (errno == 0 && stop == buffer + length) {
-                    out = json(static_cast<json::number_unsigned_t>(v));
+                    if constexpr (kPlain) {
+                        out = PlainValue::Unsigned(v);
+                    } else {
+                        out = json(static_cast<json::number_unsigned_t>(v));
+                    }
                     return true;
                 }
             }
         }
         const double d = std::strtod(buffer, &stop);
         if (stop != buffer + length || !std::isfinite(d)) return false;
-        out = json(d);
+        if constexpr (kPlain) {
+            out = PlainValue::Float(d);
+        } else {
+            out = json(d);
+        }
         return true;
     }
 
+    // The plain document's list items and object members not yet placed, innermost last.
+    struct Member {
+        PlainValue key;
+        PlainValue value;
+    };
+    std::vector<PlainValue> scratch_;
+    std::vector<Member> members_;
+    std::string unescaped_;
     const char* at_;
     const char* end_;
 };
 
 template <class Label>
-std::optional<LoadError> ParseJson(const std::string& text, const Label& label, json& out) {
+std::optional<LoadError> ParseJson(std::string_view text, const Label& label, json& out, bool tryPlain = true) {
     try {
         json parsed;
-        if (!PlainJson(text).Read(parsed)) {
+        if (!tryPlain || !PlainJson<json>(text).Read(parsed)) {
             DepthLimitedDom dom(parsed);
             json::sax_parse(text, &dom);
         }
@@ -632,13 +1011,6 @@ std::optional<LoadError> ParseJson(const std::string& text, const Label& label, 
         return LoadError{label() + ": value: nested deeper than " + std::to_string(kMaxDepth) + " lists and objects"};
     }
     return std::nullopt;
-}
-
-template <class Label>
-std::optional<LoadError> ReadJson(const std::filesystem::path& file, const Label& label, json& out) {
-    std::string text;
-    if (auto err = ReadText(file, label, text)) return err;
-    return ParseJson(text, label, out);
 }
 
 // Template files as parsed, by path, for every load of the process: each level places the same
@@ -677,37 +1049,56 @@ private:
     std::unordered_map<std::string, Entry> files_;
 };
 
-template <class Label>
-std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::path& file, const Label& label,
-                                       std::unique_ptr<Scene>& out) {
-    json j;
-    if (auto err = ReadJson(file, label, j)) return err;
+// The scene of a scene file's document, or of a template file's (self: the template's name, so that it
+// cannot include itself): the library's document, whose instances are expanded and whose roots are freed
+// as they are read, or one in the load's arena, which has no instances.
+template <class J, class Label>
+std::optional<LoadError> SceneOf(Engine& engine, J& j, const Label& label, std::unique_ptr<Scene>& out,
+                                 const std::string* self = nullptr) {
+    constexpr bool kLibrary = std::is_same_v<J, json>;
     auto scene = std::make_unique<Scene>();
-    std::vector<PendingFields> pending;
+    std::vector<PendingFields<J>> pending;
     WhereList wheres;
     TemplateInstance instances(
         TemplateInstance::SharedReader([&engine](const std::string& name, std::shared_ptr<const json>& t) {
             return SceneLoader::ReadTemplate(engine, name, t);
-        }));
-    Builder builder{pending, instances, wheres};
+        }),
+        self != nullptr ? *self : std::string());
+    Builder<J> builder{pending, instances, wheres};
     try {
-        const auto objects = j.is_object() ? j.find("objects") : j.end();
-        if (!j.is_object() || objects == j.end() || !objects->is_array())
-            throw EntryError{"scene", "expects {\"objects\": [...]}"};
-        instances.ExpandList(*objects, "objects");
-        const json& objs = *objects;
-        for (std::size_t i = 0; i < objs.size(); ++i) {
+        if (self != nullptr) {
+            const auto object = j.is_object() ? j.find("object") : j.end();
+            if (!j.is_object() || object == j.end()) throw EntryError{"template", "expects {\"object\": {...}}"};
+            if constexpr (kLibrary) instances.ExpandObject(*object, "object");
             Where& at = wheres.emplace_back();
-            at.index = i;
-            scene->AddRoot(BuildObject(objs[i], at, builder, nullptr));
+            at.list = "object";
+            at.indexed = false;
+            scene->AddRoot(BuildObject(*object, at, builder, nullptr));
+            Context ctx(engine, *scene);
+            LoadFields(pending, ctx, KeepAll{});
+        } else {
+            const auto objects = j.is_object() ? j.find("objects") : j.end();
+            if (!j.is_object() || objects == j.end() || !objects->is_array())
+                throw EntryError{"scene", "expects {\"objects\": [...]}"};
+            if constexpr (kLibrary) instances.ExpandList(*objects, "objects");
+            const J& objs = *objects;
+            for (std::size_t i = 0; i < objs.size(); ++i) {
+                Where& at = wheres.emplace_back();
+                at.index = i;
+                scene->AddRoot(BuildObject(objs[i], at, builder, nullptr));
+            }
+            Context ctx(engine, *scene);
+            if constexpr (kLibrary) {
+                // A root's part of the document goes once its fields are read, while it is still in the cache
+                // (freeing it all at the end was half the load of a large scene).
+                std::size_t kept = 0;
+                LoadFields(pending, ctx, [objects, &kept](std::size_t root) {
+                    for (; kept < root; ++kept) (*objects)[kept] = nullptr;
+                });
+            } else {
+                LoadFields(pending, ctx, KeepAll{});
+            }
         }
-        Context ctx(engine, *scene);
-        // A root's part of the document goes once its fields are read, while it is still in the cache
-        // (freeing it all at the end was half the load of a large scene).
-        std::size_t kept = 0;
-        LoadFields(pending, ctx, [objects, &kept](std::size_t root) {
-            for (; kept < root; ++kept) (*objects)[kept] = nullptr;
-        });
     } catch (const EntryError& e) {
         return LoadError{label() + ": " + e.entry + ": " + e.message};
     } catch (const InstanceError& e) {
@@ -715,6 +1106,26 @@ std::optional<LoadError> LoadSceneFile(Engine& engine, const std::filesystem::pa
     }
     out = std::move(scene);
     return std::nullopt;
+}
+
+// The scene of a scene or template file (see SceneOf).
+template <class Label>
+std::optional<LoadError> LoadFile(Engine& engine, const std::filesystem::path& file, const Label& label,
+                                  std::unique_ptr<Scene>& out, const std::string* self = nullptr) {
+    // The text too is in the arena, whose pages a large scene's text would otherwise fault in anew.
+    ArenaUse use;
+    ArenaText text;
+    if (auto err = ReadText(file, label, text)) return err;
+    // Instances are expanded on the library's document; a file without them is read into the arena.
+    static constexpr std::string_view kInstance = "\"instance\"";
+    const bool instances = memmem(text.data(), text.size(), kInstance.data(), kInstance.size()) != nullptr;
+    if (!instances) {
+        PlainValue doc;
+        if (PlainJson<PlainValue>(text).Read(doc)) return SceneOf(engine, doc, label, out, self);
+    }
+    json j;
+    if (auto err = ParseJson(text, label, j, instances)) return err;
+    return SceneOf(engine, j, label, out, self);
 }
 
 }  // namespace
@@ -728,6 +1139,10 @@ void SceneLoader::AddChildRaw(SceneObject* parent, std::unique_ptr<SceneObject> 
 }
 void SceneLoader::AttachRaw(SceneObject* go, std::unique_ptr<Component> c, const TypeInfo* type) {
     go->AttachComponent(std::move(c), type);
+}
+
+void SceneLoader::ReserveComponentsRaw(SceneObject* go, std::size_t count) {
+    go->components_.reserve(go->components_.size() + count);
 }
 
 void SceneLoader::SetDormant(SceneObject* go, bool dormant) {
@@ -745,12 +1160,12 @@ std::optional<LoadError> SceneLoader::ReadTemplate(Engine& engine, const std::st
 
 std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
                                                 const std::string& label, std::unique_ptr<Scene>& out) {
-    return LoadSceneFile(engine, file, [&label] { return label; }, out);
+    return LoadFile(engine, file, [&label] { return label; }, out);
 }
 
 std::optional<LoadError> SceneLoader::LoadScene(Engine& engine, const std::filesystem::path& file,
                                                 std::unique_ptr<Scene>& out) {
-    return LoadSceneFile(engine, file, [&file] { return Engine::FileLabel(file); }, out);
+    return LoadFile(engine, file, [&file] { return Engine::FileLabel(file); }, out);
 }
 
 std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::filesystem::path& file,
@@ -765,34 +1180,8 @@ std::optional<LoadError> SceneLoader::LoadTemplate(Engine& engine, const std::fi
     struct Pop {
         ~Pop() { TemplateChain().pop_back(); }
     } pop;
-    json j;
-    const auto named = [&label] { return label; };
-    if (auto err = ReadJson(file, named, j)) return err;
-    auto scene = std::make_unique<Scene>();
-    std::vector<PendingFields> pending;
-    WhereList wheres;
-    TemplateInstance instances(
-        TemplateInstance::SharedReader([&engine](const std::string& name, std::shared_ptr<const json>& t) {
-            return ReadTemplate(engine, name, t);
-        }),
-        file.stem().string());
-    Builder builder{pending, instances, wheres};
-    try {
-        if (!j.is_object() || !j.contains("object")) throw EntryError{"template", "expects {\"object\": {...}}"};
-        instances.ExpandObject(j["object"], "object");
-        Where& at = wheres.emplace_back();
-        at.list = "object";
-        at.indexed = false;
-        scene->AddRoot(BuildObject(j["object"], at, builder, nullptr));
-        Context ctx(engine, *scene);
-        LoadFields(pending, ctx, [](std::size_t) {});
-    } catch (const EntryError& e) {
-        return LoadError{label + ": " + e.entry + ": " + e.message};
-    } catch (const InstanceError& e) {
-        return LoadError{label + ": " + e.entry + ": " + e.message};
-    }
-    out = std::move(scene);
-    return std::nullopt;
+    const std::string self = file.stem().string();
+    return LoadFile(engine, file, [&label] { return label; }, out, &self);
 }
 
 }  // namespace furrow

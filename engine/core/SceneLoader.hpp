@@ -33,6 +33,8 @@ public:
     static void SetEnabledRaw(Component* c, bool on);
     static void AddChildRaw(SceneObject* parent, std::unique_ptr<SceneObject> child);
     static void AttachRaw(SceneObject* go, std::unique_ptr<Component> c, const TypeInfo* type);
+    // Room for count more components, so that attaching them moves no list.
+    static void ReserveComponentsRaw(SceneObject* go, std::size_t count);
 
     // templates/NAME.json for an instance, from the same folders as every template; the document may be
     // shared with other loads.

@@ -124,6 +124,35 @@ TEST_F(SceneFileTest, TextsAndNumbersReadAsWritten) {
     }
 }
 
+// A load reuses the memory of the loads before it on the thread, smaller or larger, whole or failed.
+TEST_F(SceneFileTest, LoadsOfEverySizeInTurnReadAsWritten) {
+    for (const int roots : {3, 4000, 5, 8000, 0, 4000}) {
+        SCOPED_TRACE(roots);
+        std::ofstream out(dir / "scenes" / "Many.json");
+        out << R"({"objects": [)";
+        for (int i = 0; i < roots; ++i) {
+            out << (i == 0 ? "" : ",") << R"({"name": "R)" << i << R"(", "components": [{"type": "Probe", "label": "a label longer than a short text )"
+                << i << R"(", "other": "R)" << (i + 1) % roots << R"(", "peer": "R)" << (i + roots - 1) % roots
+                << R"(:Probe"}]})";
+        }
+        out << "]}";
+        out.close();
+        if (roots == 0) {
+            std::ofstream(dir / "scenes" / "Many.json") << R"({"objects": [{"name": "X", "components": [{"type": "Probe", "count": "3"}]}]})";
+            ASSERT_TRUE(engine->LoadSceneNow("Many").has_value());
+            continue;
+        }
+        Open("Many");
+        for (const int i : {0, roots / 2, roots - 1}) {
+            const std::string name = "R" + std::to_string(i);
+            Probe* p = Comp<Probe>(name);
+            EXPECT_EQ(p->label, "a label longer than a short text " + std::to_string(i));
+            EXPECT_EQ(p->other.get(), Find("R" + std::to_string((i + 1) % roots)));
+            EXPECT_EQ(p->peer.get(), Comp<Probe>("R" + std::to_string((i + roots - 1) % roots)));
+        }
+    }
+}
+
 TEST_F(SceneFileTest, ALongBadValueIsQuotedShort) {
     std::ofstream(dir / "scenes" / "Bad.json")
         << R"({"objects": [{"name": "X", "components": [{"type": "Probe", "label": [")" << std::string(100000, 'x')
