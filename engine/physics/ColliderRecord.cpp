@@ -187,6 +187,7 @@ void ColliderRecord::ShapeFromTransform() {
         radius = std::fabs(static_cast<const SphereCollider*>(c)->radius) * MaxAbs(w.s);
         half = Vector3(radius, radius, radius);
     }
+    finished = false;
 }
 
 void ColliderRecord::FinishShape() {
@@ -207,6 +208,7 @@ void ColliderRecord::FinishShape() {
     }
     lo = wpos - e;
     hi = wpos + e;
+    finished = true;
 }
 
 std::unique_ptr<btCollisionShape> ColliderRecord::MakeShape() const {

@@ -28,8 +28,9 @@ public:
     // This step's pairs and events, from the colliders' shapes after the step. Only the colliders
     // reported through Moved are looked at, unless TouchAll asked for all of them.
     void Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
-    // A collider whose shape in the world was taken again since the last Update.
-    void Moved(ColliderRecord& record);
+    // A collider whose shape in the world was taken again since the last Update; unreshaped, one
+    // of a moving body whose shape came out as it was, which is placed but keeps its overlaps.
+    void Moved(ColliderRecord& record, bool reshaped = true);
     // Colliders came, went or changed owner or trigger flag: the next Update looks at all of them.
     void TouchAll() { all_ = true; }
     // Calls OnTriggerEnter/Stay/Exit for the events of the last Update.
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::vector<Pair> pairs_, nextPairs_, found_;
     std::vector<Event> events_;
-    std::vector<ColliderRecord*> moved_;
+    std::vector<ColliderRecord*> queued_;
     bool all_ = true;
 };
 
