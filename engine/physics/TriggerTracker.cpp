@@ -60,13 +60,6 @@ void TriggerTracker::Remove(ColliderRecord& cr) {
     cr.proxy = nullptr;
 }
 
-void TriggerTracker::Moved(ColliderRecord& cr, bool reshaped) {
-    if (reshaped) cr.moved = true;
-    if (cr.queued) return;
-    cr.queued = true;
-    queued_.push_back(&cr);
-}
-
 void TriggerTracker::Place(ColliderRecord& cr) {
     const int group = GroupOf(cr);
     if (cr.proxy != nullptr && group != cr.proxyGroup) Remove(cr);
@@ -116,7 +109,7 @@ void TriggerTracker::Search(bool onlyMoved) {
         p.rb = &y;
         found_.push_back(p);
     }
-    std::sort(found_.begin(), found_.end(), Less);
+    if (found_.size() > 1) std::sort(found_.begin(), found_.end(), Less);
 }
 
 // Between two steps that looked at all colliders, a pair of two unmoved colliders keeps the
@@ -132,8 +125,9 @@ void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& 
         }
     } else {
         // In the world's order, as a walk of all colliders would give them their bounds.
-        std::sort(queued_.begin(), queued_.end(),
-                  [](const ColliderRecord* x, const ColliderRecord* y) { return x->order < y->order; });
+        if (queued_.size() > 1)
+            std::sort(queued_.begin(), queued_.end(),
+                      [](const ColliderRecord* x, const ColliderRecord* y) { return x->order < y->order; });
         for (ColliderRecord* cr : queued_) Place(*cr);
     }
     // The broadphase finds new pairs as proxies are placed; its sort drops pairs that parted and

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.hpp"
+#include "engine/physics/ColliderRecord.hpp"
 
 class btDbvtBroadphase;
 
@@ -12,7 +13,6 @@ namespace furrow {
 class Collider;
 class Engine;
 class SceneObject;
-struct ColliderRecord;
 
 // Trigger overlaps: each step's overlapping pairs compared with the previous step's give the
 // enter, stay and exit events, delivered after the step from this list. A broadphase of its own
@@ -30,7 +30,12 @@ public:
     void Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
     // A collider whose shape in the world was taken again since the last Update; unreshaped, one
     // of a moving body whose shape came out as it was, which is placed but keeps its overlaps.
-    void Moved(ColliderRecord& record, bool reshaped = true);
+    void Moved(ColliderRecord& record, bool reshaped = true) {
+        if (reshaped) record.moved = true;
+        if (record.queued) return;
+        record.queued = true;
+        queued_.push_back(&record);
+    }
     // Colliders came, went or changed owner or trigger flag: the next Update looks at all of them.
     void TouchAll() { all_ = true; }
     // Calls OnTriggerEnter/Stay/Exit for the events of the last Update.
