@@ -6,12 +6,10 @@
 #include "engine/core/Registry.hpp"
 
 namespace furrow {
-namespace {
-constexpr double kEps = 1e-9;
-}
 
 void CallScheduler::Add(Component* target, const MethodInfo* method, double due, double rate, bool repeating) {
     calls_.push_back(PendingCall{target, method, due, rate, repeating, seq_++, 0});
+    earliest_ = std::min(earliest_, Bound(due));
 }
 
 void CallScheduler::Cancel(const Component* target, std::string_view method) {
@@ -26,19 +24,24 @@ bool CallScheduler::Has(const Component* target, std::string_view method) const 
     });
 }
 
-void CallScheduler::RunDue(Engine& engine, double now, std::uint64_t frame) {
+void CallScheduler::RunDueNow(Engine& engine, double now, std::uint64_t frame) {
     for (;;) {
         // Earliest due first; ties in scheduling order. A handler may add or cancel calls, so
-        // the search starts again after each one.
+        // the search starts again after each one; the last search sees every call left.
         std::size_t best = calls_.size();
+        double earliest = kNever;
         for (std::size_t i = 0; i < calls_.size(); ++i) {
             const PendingCall& e = calls_[i];
+            earliest = std::min(earliest, Bound(e.due));
             if (e.due > now + kEps || e.lastFrame == frame) continue;
             if (best == calls_.size() || e.due < calls_[best].due ||
                 (e.due == calls_[best].due && e.seq < calls_[best].seq))
                 best = i;
         }
-        if (best == calls_.size()) break;
+        if (best == calls_.size()) {
+            earliest_ = earliest;
+            break;
+        }
         PendingCall& e = calls_[best];
         Component* c = e.target.get();
         const MethodInfo* m = e.method;

@@ -40,8 +40,12 @@ void InputState::SetAcceleration(float x, float y, float z) {
     accel[2] = z;
 }
 void InputState::Sample() {
+    // Nothing queued and no key went down or up last frame: every key reads as it does.
+    if (pending_.empty() && !edges_) return;
     std::fill(std::begin(down), std::end(down), false);
     std::fill(std::begin(up), std::end(up), false);
+    edges_ = false;
+    if (pending_.empty()) return;
     // One transition per key per frame, so a press and release queued together span two frames.
     std::size_t used = 0;
     bool touched[512] = {};
@@ -51,8 +55,8 @@ void InputState::Sample() {
         const auto k = static_cast<std::size_t>(code);
         if (touched[k]) break;
         touched[k] = true;
-        if (press && !held[k]) down[k] = true;
-        if (!press && held[k]) up[k] = true;
+        if (press && !held[k]) down[k] = edges_ = true;
+        if (!press && held[k]) up[k] = edges_ = true;
         held[k] = press;
     }
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));

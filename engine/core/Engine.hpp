@@ -86,7 +86,7 @@ struct InputState {
     void PressKey(int code);
     void ReleaseKey(int code);
     void SetAcceleration(float x, float y, float z);
-    // Sampled each frame from the pending transitions.
+    // Sampled each frame from the pending transitions; only Sample writes them.
     bool down[512] = {};
     bool up[512] = {};
     bool held[512] = {};
@@ -96,6 +96,7 @@ private:
     friend class Engine;
     void Sample();
     std::vector<std::pair<int, bool>> pending_;
+    bool edges_ = false;  // some key in down or up
 };
 
 class Engine {

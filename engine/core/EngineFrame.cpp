@@ -33,7 +33,7 @@ void RemoveFrom(std::vector<Component*>& v, Component* c, std::uint32_t slot, bo
 void Engine::RunFrame() {
     Engine* saved = current_;
     current_ = this;
-    ReplayEarlyLog();
+    if (earlyLog_ != 0) ReplayEarlyLog();
     ++frame_;
     unscaledFrameDelta_ = std::min(config_.frameTime, config_.maxFrameDelta);
     frameDelta_ = unscaledFrameDelta_ * static_cast<double>(timeScale_);
@@ -42,7 +42,7 @@ void Engine::RunFrame() {
 
     mainThread_.Drain([this](std::function<void()>& fn) { Guard(nullptr, "a main-thread task", fn); });
     input_.Sample();
-    RunStarts();
+    if (!starts_.empty()) RunStarts();
 
     fixedAccumulator_ += frameDelta_;
     while (fixedAccumulator_ + kEps >= config_.stepDelta) {
@@ -59,7 +59,7 @@ void Engine::RunFrame() {
         inStep_ = false;
     }
 
-    RunStarts();
+    if (!starts_.empty()) RunStarts();
     {
         const std::size_t n = frames_.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -81,7 +81,7 @@ void Engine::RunFrame() {
     AdvanceAsyncLoad();
     ApplyPendingLoad();
     // The frame's writes are one transaction: a game action is kept whole or not at all.
-    store_->Commit();
+    if (store_->HasPending()) store_->Commit();
     current_ = saved == nullptr ? this : saved;
 }
 

@@ -59,7 +59,7 @@ std::size_t RoutineScheduler::Count() const {
         std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return r.alive; }));
 }
 
-void RoutineScheduler::RunDue(Engine& engine, double now, double unscaledNow, std::uint64_t frame) {
+void RoutineScheduler::RunAll(Engine& engine, double now, double unscaledNow, std::uint64_t frame) {
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& r = routines_[i];

@@ -27,7 +27,9 @@ public:
     // Every routine whose owner sits on go (or is gone).
     void StopObject(const SceneObject* go);
     std::size_t Count() const;
-    void RunDue(Engine& engine, double now, double unscaledNow, std::uint64_t frame);
+    void RunDue(Engine& engine, double now, double unscaledNow, std::uint64_t frame) {
+        if (!routines_.empty()) RunAll(engine, now, unscaledNow, frame);
+    }
     // Frees the routines stopped since the last pass.
     void FreeStopped();
     void DestroyAll();
@@ -41,6 +43,7 @@ private:
         std::uint64_t lastFrame;
     };
     void Resume(Engine& engine, std::size_t index, std::uint64_t frame);
+    void RunAll(Engine& engine, double now, double unscaledNow, std::uint64_t frame);
 
     std::vector<RoutineEntry> routines_;
     RoutineId next_ = 1;

@@ -43,28 +43,35 @@ bool SphereBox(const ColliderRecord& s, const ColliderRecord& b) {
 // Separating-axis test of two oriented boxes.
 bool BoxBox(const ColliderRecord& a, const ColliderRecord& b) {
     float R[3][3], AR[3][3];
+    #pragma GCC unroll 3
     for (int i = 0; i < 3; ++i)
+        #pragma GCC unroll 3
         for (int j = 0; j < 3; ++j) {
             R[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
             AR[i][j] = std::fabs(R[i][j]) + 1e-6f;
         }
     const Vector3 d = b.wpos - a.wpos;
     const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
-    // Plain arrays and index tables: the same arithmetic without picking components by branches.
+    // Plain arrays and index tables, the loops unrolled: the same arithmetic on constant indices,
+    // without picking components by branches.
     const float ea[3] = {a.half.x, a.half.y, a.half.z};
     const float eb[3] = {b.half.x, b.half.y, b.half.z};
     constexpr int kNext[3] = {1, 2, 0}, kAfter[3] = {2, 0, 1};
+    #pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
         const float rb = eb[0] * AR[i][0] + eb[1] * AR[i][1] + eb[2] * AR[i][2];
         if (std::fabs(t[i]) >= ea[i] + rb) return false;
     }
+    #pragma GCC unroll 3
     for (int j = 0; j < 3; ++j) {
         const float ra = ea[0] * AR[0][j] + ea[1] * AR[1][j] + ea[2] * AR[2][j];
         const float tj = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
         if (std::fabs(tj) >= ra + eb[j]) return false;
     }
+    #pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) {
         const int i1 = kNext[i], i2 = kAfter[i];
+        #pragma GCC unroll 3
         for (int j = 0; j < 3; ++j) {
             const int j1 = kNext[j], j2 = kAfter[j];
             const float ra = ea[i1] * AR[i2][j] + ea[i2] * AR[i1][j];
@@ -187,6 +194,7 @@ void ColliderRecord::ShapeFromTransform() {
         radius = std::fabs(static_cast<const SphereCollider*>(c)->radius) * MaxAbs(w.s);
         half = Vector3(radius, radius, radius);
     }
+    finished = false;
 }
 
 void ColliderRecord::FinishShape() {
@@ -207,6 +215,7 @@ void ColliderRecord::FinishShape() {
     }
     lo = wpos - e;
     hi = wpos + e;
+    finished = true;
 }
 
 std::unique_ptr<btCollisionShape> ColliderRecord::MakeShape() const {

@@ -61,8 +61,12 @@ struct ColliderRecord {
     Vector3 linkCenter, linkDims;
     std::uint64_t linkTree = 0;  // Transform::TreeGeneration() when the chain was last walked
     bool stands = false;  // found by the last sync
-    // Its shape was taken again, or its body moved, since the trigger search last looked.
+    // Its shape was taken again, or its body moved it, since the trigger search last looked.
     bool moved = false;
+    // In the trigger search's list of colliders to place, moved or not.
+    bool queued = false;
+    // axis, lo and hi are those of wpos, wrot and the size.
+    bool finished = false;
 
     // Identifies the chain of objects from the collider up to its root.
     std::size_t ChainOf() const;

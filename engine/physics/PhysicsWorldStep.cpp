@@ -1,5 +1,6 @@
 // One fixed step: Bullet's, the poses written back, then trigger and contact callbacks.
 #include <chrono>
+#include <cstring>
 
 #include "engine/physics/BulletMath.hpp"
 #include "engine/physics/PhysicsWorldImpl.hpp"
@@ -13,6 +14,11 @@ std::uint64_t NowNs() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                           std::chrono::steady_clock::now().time_since_epoch())
                                           .count());
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -61,10 +67,17 @@ void PhysicsWorld::Step(double dt) {
         const BodyRecord& o = *bp;
         if (o.still) continue;
         for (ColliderRecord* cr : o.members) {
-            cr->wpos = o.worldPos + o.worldRot * cr->localPos;
-            cr->wrot = o.worldRot * cr->localRot;
-            cr->FinishShape();
-            m.triggers.Moved(*cr);
+            const Vector3 p = o.worldPos + o.worldRot * cr->localPos;
+            const Quaternion q = o.worldRot * cr->localRot;
+            // A body held at rest may leave the step where it was to the bit: its shapes and
+            // their overlaps then stand as they were.
+            const bool same = cr->finished && SameBits(p, cr->wpos) && SameBits(q, cr->wrot);
+            if (!same) {
+                cr->wpos = p;
+                cr->wrot = q;
+                cr->FinishShape();
+            }
+            m.triggers.Moved(*cr, !same);
         }
     }
 

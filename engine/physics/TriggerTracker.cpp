@@ -47,7 +47,7 @@ TriggerTracker::TriggerTracker() : broadphase_(std::make_unique<btDbvtBroadphase
     nextPairs_.reserve(256);
     found_.reserve(256);
     events_.reserve(256);
-    moved_.reserve(256);
+    queued_.reserve(256);
 }
 
 TriggerTracker::~TriggerTracker() = default;
@@ -60,12 +60,6 @@ void TriggerTracker::Remove(ColliderRecord& cr) {
     cr.proxy = nullptr;
 }
 
-void TriggerTracker::Moved(ColliderRecord& cr) {
-    if (cr.moved) return;
-    cr.moved = true;
-    moved_.push_back(&cr);
-}
-
 void TriggerTracker::Place(ColliderRecord& cr) {
     const int group = GroupOf(cr);
     if (cr.proxy != nullptr && group != cr.proxyGroup) Remove(cr);
@@ -74,12 +68,16 @@ void TriggerTracker::Place(ColliderRecord& cr) {
         cr.proxyGroup = group;
     } else if ((cr.owner != nullptr && !cr.owner->still) || !SameBits(cr.lo, cr.proxyLo) || !SameBits(cr.hi, cr.proxyHi)) {
         // Moving bodies' colliders are given their bounds every step, unchanged too: a proxy
-        // left alone for two steps moves to the broadphase's fixed tree, and each move between
-        // the trees allocates. Sleeping bodies may move there. Every moving body's collider is
-        // among the moved ones.
-        broadphase_->setAabb(cr.proxy, ToBt(cr.lo), ToBt(cr.hi), nullptr);
+        // left alone through two of the broadphase's sorts moves to its fixed tree, and each move
+        // between the trees allocates. Sleeping bodies may move there. Every moving body's
+        // collider is among the queued ones. A proxy given bounds since the last sort whose box
+        // holds the new ones would only note them: the tree and its pairs stay as they are.
+        const btVector3 lo = ToBt(cr.lo), hi = ToBt(cr.hi);
+        const auto* p = static_cast<const btDbvtProxy*>(cr.proxy);
+        if (p->stage == broadphase_->m_stageCurrent && p->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi))) return;
+        broadphase_->setAabb(cr.proxy, lo, hi, nullptr);
     }
-    cr.proxyLo = cr.lo;
+    cr.proxyLo = cr.lo;  // the bounds the broadphase was last given
     cr.proxyHi = cr.hi;
 }
 
@@ -111,7 +109,7 @@ void TriggerTracker::Search(bool onlyMoved) {
         p.rb = &y;
         found_.push_back(p);
     }
-    std::sort(found_.begin(), found_.end(), Less);
+    if (found_.size() > 1) std::sort(found_.begin(), found_.end(), Less);
 }
 
 // Between two steps that looked at all colliders, a pair of two unmoved colliders keeps the
@@ -120,18 +118,22 @@ void TriggerTracker::Search(bool onlyMoved) {
 void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
     const bool all = all_;
     if (all) {
-        moved_.clear();  // may name colliders gone since
+        queued_.clear();  // may name colliders gone since
         for (const auto& cp : colliders) {
             Place(*cp);
-            cp->moved = false;
+            cp->moved = cp->queued = false;
         }
     } else {
         // In the world's order, as a walk of all colliders would give them their bounds.
-        std::sort(moved_.begin(), moved_.end(),
-                  [](const ColliderRecord* x, const ColliderRecord* y) { return x->order < y->order; });
-        for (ColliderRecord* cr : moved_) Place(*cr);
+        if (queued_.size() > 1)
+            std::sort(queued_.begin(), queued_.end(),
+                      [](const ColliderRecord* x, const ColliderRecord* y) { return x->order < y->order; });
+        for (ColliderRecord* cr : queued_) Place(*cr);
     }
-    broadphase_->calculateOverlappingPairs(nullptr);
+    // The broadphase finds new pairs as proxies are placed; its sort drops pairs that parted and
+    // moves proxies left alone to the fixed tree. Candidates that parted only cost exact tests,
+    // so it sorts only when a proxy's box grew or went.
+    if (all || broadphase_->m_needcleanup) broadphase_->calculateOverlappingPairs(nullptr);
     Search(!all);
 
     events_.clear();
@@ -156,8 +158,8 @@ void TriggerTracker::Update(const std::vector<std::unique_ptr<ColliderRecord>>& 
         }
     }
     std::swap(pairs_, nextPairs_);
-    for (ColliderRecord* cr : moved_) cr->moved = false;
-    moved_.clear();
+    for (ColliderRecord* cr : queued_) cr->moved = cr->queued = false;
+    queued_.clear();
     all_ = false;  // also after a regrouped proxy was taken out above
 }
 

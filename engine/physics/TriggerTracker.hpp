@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.hpp"
+#include "engine/physics/ColliderRecord.hpp"
 
 class btDbvtBroadphase;
 
@@ -12,7 +13,6 @@ namespace furrow {
 class Collider;
 class Engine;
 class SceneObject;
-struct ColliderRecord;
 
 // Trigger overlaps: each step's overlapping pairs compared with the previous step's give the
 // enter, stay and exit events, delivered after the step from this list. A broadphase of its own
@@ -28,8 +28,14 @@ public:
     // This step's pairs and events, from the colliders' shapes after the step. Only the colliders
     // reported through Moved are looked at, unless TouchAll asked for all of them.
     void Update(const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
-    // A collider whose shape in the world was taken again since the last Update.
-    void Moved(ColliderRecord& record);
+    // A collider whose shape in the world was taken again since the last Update; unreshaped, one
+    // of a moving body whose shape came out as it was, which is placed but keeps its overlaps.
+    void Moved(ColliderRecord& record, bool reshaped = true) {
+        if (reshaped) record.moved = true;
+        if (record.queued) return;
+        record.queued = true;
+        queued_.push_back(&record);
+    }
     // Colliders came, went or changed owner or trigger flag: the next Update looks at all of them.
     void TouchAll() { all_ = true; }
     // Calls OnTriggerEnter/Stay/Exit for the events of the last Update.
@@ -68,7 +74,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::vector<Pair> pairs_, nextPairs_, found_;
     std::vector<Event> events_;
-    std::vector<ColliderRecord*> moved_;
+    std::vector<ColliderRecord*> queued_;
     bool all_ = true;
 };
 

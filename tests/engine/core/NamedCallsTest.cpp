@@ -82,6 +82,31 @@ TEST_F(NamedCallsTest, CallEveryAndCancel) {
     EXPECT_FALSE(probe->HasPendingCall());
 }
 
+// The scheduler skips frames before its earliest call; a call added later but due sooner, a
+// cancelled earliest one or a repeat must still run on time.
+TEST_F(NamedCallsTest, CallsAddedAfterOthersRunOnTime) {
+    struct Case {
+        float first, second;
+        bool cancelFirst;
+        int frames;  // the second call is due within these
+        long pings;
+    };
+    for (const Case& k : {Case{2.0f, 0.1f, false, 7, 1}, Case{0.5f, 0.05f, true, 4, 1}, Case{0.1f, 0.1f, false, 7, 2}}) {
+        SCOPED_TRACE(k.second);
+        probe->CallLater("Ping", k.first);
+        engine->RunFrame();
+        if (k.cancelFirst) probe->CancelCalls("Ping");
+        probe->CallLater("Ping", k.second);
+        engine->RunFrames(k.frames);
+        EXPECT_EQ(std::count(journal().begin(), journal().end(), "Ping S"), k.pings);
+        probe->CancelCalls();
+        journal().clear();
+    }
+    probe->CallEvery("Ping", 0.1f, 0.5f);
+    engine->RunFor(1.25);  // 0.1, 0.6, 1.1
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "Ping S"), 3);
+}
+
 TEST_F(NamedCallsTest, UnknownMethodIsAnErrorLine) {
     probe->CallLater("NoSuchMethod", 0.1f);
     EXPECT_TRUE(LogHas("named call: Probe.NoSuchMethod is not a registered method"));
