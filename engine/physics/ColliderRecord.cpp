@@ -90,8 +90,11 @@ static_assert(sizeof(ColliderRecord::Link::local) == kLocalBytes);
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 static_assert(offsetof(Transform, localRotation) == offsetof(Transform, localPosition) + sizeof(Vector3));
 static_assert(offsetof(Transform, localScale) == offsetof(Transform, localRotation) + sizeof(Quaternion));
-// A collider's trigger flag and centre are read as the 16 bytes from the flag on.
-static_assert(offsetof(Collider, center) + sizeof(Vector3) == offsetof(Collider, isTrigger) + 16);
+// A static collider is watched as the last forty bytes of its object: from its trigger flag on
+// for a box, a little before it for a sphere, to the end of its size.
+static_assert(sizeof(BoxCollider) >= kLocalBytes && sizeof(BoxCollider) - kLocalBytes <= offsetof(BoxCollider, isTrigger));
+static_assert(sizeof(SphereCollider) >= kLocalBytes &&
+              sizeof(SphereCollider) - kLocalBytes <= offsetof(SphereCollider, isTrigger));
 #pragma GCC diagnostic pop
 
 const unsigned char* LocalBytes(const Transform* t) {
@@ -118,28 +121,15 @@ Vector3 DimsOf(const Collider* c, ColliderShape kind) {
     return Vector3(static_cast<const SphereCollider*>(c)->radius, 0, 0);
 }
 
-// The differing bits of some bytes; Holds gathers them without a branch per value, as they
-// nearly always read the same.
-std::uint64_t Diff8(const unsigned char* now, const void* then) {
-    std::uint64_t a, b;
-    std::memcpy(&a, now, 8);
-    std::memcpy(&b, then, 8);
-    return a ^ b;
+// The bytes a static collider is watched by; those between its fields (padding, its world)
+// read the same while it stays in the world, and a change there only costs one full look.
+const unsigned char* WatchedBytes(const Collider* c, ColliderShape kind) {
+    if (kind == ColliderShape::Box)
+        return reinterpret_cast<const unsigned char*>(static_cast<const BoxCollider*>(c)) + sizeof(BoxCollider) -
+               kLocalBytes;
+    return reinterpret_cast<const unsigned char*>(static_cast<const SphereCollider*>(c)) + sizeof(SphereCollider) -
+           kLocalBytes;
 }
-
-std::uint64_t Diff12(const void* now, const Vector3& then) {
-    std::uint32_t c, d;
-    std::memcpy(&c, static_cast<const unsigned char*>(now) + 8, 4);
-    std::memcpy(&d, reinterpret_cast<const unsigned char*>(&then) + 8, 4);
-    return Diff8(static_cast<const unsigned char*>(now), &then) | (c ^ d);
-}
-
-#if defined(__SSE2__)
-__m128i Diff16(const unsigned char* now, const void* then) {
-    return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(now)),
-                         _mm_loadu_si128(static_cast<const __m128i*>(then)));
-}
-#endif
 
 }  // namespace
 
@@ -229,10 +219,15 @@ std::unique_ptr<btCollisionShape> ColliderRecord::MakeShape() const {
     return std::make_unique<btSphereShape>(radius);
 }
 
+void StandWatch::Watch(const unsigned char* at) {
+    Span& s = spans_.emplace_back();
+    s.at = at;
+    std::memcpy(s.bytes, at, kLocalBytes);
+}
+
 void StandWatch::Take(const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
     valid_ = false;
-    locals_.clear();
-    statics_.clear();
+    spans_.clear();
     owned_.clear();
     tree_ = Transform::TreeGeneration();
     std::size_t links = 0;
@@ -251,21 +246,17 @@ void StandWatch::Take(const std::vector<std::unique_ptr<ColliderRecord>>& collid
         if (cr.links.empty() || cr.linkTree != tree_ || !(cr.trigger || cr.fixed)) return;
         // Taken from the collider as it is, which must be what its shape was taken from.
         if (!SameBits(cr.c->center, cr.linkCenter) || !SameBits(DimsOf(cr.c, cr.kind), cr.linkDims)) return;
-        Static& st = statics_.emplace_back();
-        st.c = cr.c;
-        std::memcpy(st.head, &cr.c->isTrigger, sizeof(st.head));
-        st.dims = cr.linkDims;
-        st.kind = cr.kind;
+        Watch(WatchedBytes(cr.c, cr.kind));
         for (const ColliderRecord::Link& l : cr.links) {
             const auto p = reinterpret_cast<std::uintptr_t>(l.t);
             std::size_t h = ((p >> 4) ^ (p >> 12)) & mask;
-            while (slots_[h] >= 0 && locals_[static_cast<std::size_t>(slots_[h])].t != l.t) h = (h + 1) & mask;
+            const unsigned char* at = LocalBytes(l.t);
+            while (slots_[h] >= 0 && spans_[static_cast<std::size_t>(slots_[h])].at != at) h = (h + 1) & mask;
             if (slots_[h] < 0) {
-                slots_[h] = static_cast<int>(locals_.size());
-                Local& x = locals_.emplace_back();
-                x.t = l.t;
-                std::memcpy(x.bytes, l.local, kLocalBytes);
-            } else if (std::memcmp(locals_[static_cast<std::size_t>(slots_[h])].bytes, l.local, kLocalBytes) != 0) {
+                slots_[h] = static_cast<int>(spans_.size());
+                Watch(at);
+                if (std::memcmp(spans_.back().bytes, l.local, kLocalBytes) != 0) return;  // moved since
+            } else if (std::memcmp(spans_[static_cast<std::size_t>(slots_[h])].bytes, l.local, kLocalBytes) != 0) {
                 return;  // two shapes taken from different values of one transform
             }
         }
@@ -277,36 +268,28 @@ bool StandWatch::Holds() const {
     if (!valid_ || tree_ != Transform::TreeGeneration()) return false;
     std::uint64_t diff = 0;
 #if defined(__SSE2__)
-    __m128i wide = _mm_setzero_si128();
-    for (const Local& l : locals_) {
-        const unsigned char* now = LocalBytes(l.t);
-        wide = _mm_or_si128(wide, _mm_or_si128(Diff16(now, &l.bytes[0]), Diff16(now + 16, &l.bytes[2])));
-        diff |= Diff8(now + 32, &l.bytes[4]);
+    __m128i wide = _mm_setzero_si128(), wide2 = _mm_setzero_si128();
+    #pragma GCC unroll 4
+    for (const Span& s : spans_) {
+        wide = _mm_or_si128(wide, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.at)),
+                                                _mm_load_si128(reinterpret_cast<const __m128i*>(&s.bytes[0]))));
+        wide2 = _mm_or_si128(wide2, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.at + 16)),
+                                                  _mm_load_si128(reinterpret_cast<const __m128i*>(&s.bytes[2]))));
+        std::uint64_t last;
+        std::memcpy(&last, s.at + 32, 8);
+        diff |= last ^ s.bytes[4];
     }
-    for (const Static& s : statics_) {
-        wide = _mm_or_si128(wide, Diff16(reinterpret_cast<const unsigned char*>(&s.c->isTrigger), s.head));
-#else
-    for (const Local& l : locals_) {
-        const unsigned char* now = LocalBytes(l.t);
-        for (int k = 0; k < 5; ++k) diff |= Diff8(now + 8 * k, &l.bytes[k]);
-    }
-    for (const Static& s : statics_) {
-        const auto* head = reinterpret_cast<const unsigned char*>(&s.c->isTrigger);
-        diff |= Diff8(head, &s.head[0]) | Diff8(head + 8, &s.head[1]);
-#endif
-        if (s.kind == ColliderShape::Box) {
-            diff |= Diff12(&static_cast<const BoxCollider*>(s.c)->size, s.dims);
-        } else {
-            const Vector3 dims = DimsOf(s.c, s.kind);
-            diff |= Diff12(&dims, s.dims);
-        }
-    }
-    for (const Owned& o : owned_) diff |= static_cast<std::uint64_t>(o.c->isTrigger != o.trigger);
-#if defined(__SSE2__)
     std::uint64_t lanes[2];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), wide);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), _mm_or_si128(wide, wide2));
     diff |= lanes[0] | lanes[1];
+#else
+    for (const Span& s : spans_) {
+        std::uint64_t now[5];
+        std::memcpy(now, s.at, kLocalBytes);
+        for (int k = 0; k < 5; ++k) diff |= now[k] ^ s.bytes[k];
+    }
 #endif
+    for (const Owned& o : owned_) diff |= static_cast<std::uint64_t>(o.c->isTrigger != o.trigger);
     return diff == 0;
 }
 

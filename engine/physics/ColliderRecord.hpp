@@ -93,24 +93,21 @@ public:
     bool Holds() const;
 
 private:
-    struct Local {
-        const Transform* t;
+    // Forty watched bytes and where they lie: a transform's local values, or a static collider's
+    // fields from its trigger flag to its size. Transforms and colliders alike are one pass over
+    // one array, the copies aligned so that each is read as an operand.
+    struct alignas(16) Span {
         std::uint64_t bytes[5];
-    };
-    struct Static {
-        const Collider* c;
-        std::uint64_t head[2];  // the trigger flag up to the end of the centre, as bytes
-        Vector3 dims;
-        ColliderShape kind;
+        const unsigned char* at;
     };
     struct Owned {
         const Collider* c;
         bool trigger;
     };
-    std::vector<Local> locals_;
-    std::vector<Static> statics_;
+    void Watch(const unsigned char* at);
+    std::vector<Span> spans_;
     std::vector<Owned> owned_;
-    std::vector<int> slots_;  // locals_ by transform, for Take
+    std::vector<int> slots_;  // spans_ by transform, for Take
     std::uint64_t tree_ = 0;
     bool valid_ = false;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/physics/PhysicsFixture.hpp"
+#include "engine/physics/SphereCollider.hpp"
 
 namespace furrow::physics_test {
 namespace {
@@ -258,6 +259,45 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
         {"the sled's box made a trigger", [&] { sled->GetComponent<BoxCollider>()->isTrigger = true; }, true},
         {"a trigger again", [&] { box->isTrigger = true; }, true},
         {"the sled's box solid again", [&] { sled->GetComponent<BoxCollider>()->isTrigger = false; }, true},
+    };
+    for (const Case& c : cases) {
+        ContactLog::Entries().clear();
+        c.apply();
+        engine.RunFrame();
+        const auto log = Of("Sled");
+        const bool touching = !log.empty() && log.back().phase != "Exit";
+        EXPECT_EQ(touching, c.touching) << c.change;
+    }
+}
+
+TEST_F(TriggerTest, StaticSphereTriggerFollowsCodeThatMovesOrResizesIt) {
+    SceneObject* sled = engine.CreateObject("Sled");
+    sled->transform()->localPosition = {-40, 1, 40};
+    sled->AddComponent<BoxCollider>()->size = {2, 2, 2};
+    sled->AddComponent<Rigidbody>()->isKinematic = true;
+    sled->AddComponent<ContactLog>();
+    SceneObject* ball = engine.CreateObject("Ball");
+    ball->transform()->localPosition = {-40, 1, 46};
+    auto* sphere = ball->AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    engine.RunFrames(2);
+    ASSERT_TRUE(Of("Sled").empty());
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"grown to the sled", [&] { sphere->radius = 6; }, true},
+        {"shrunk back", [&] { sphere->radius = 0.5f; }, false},
+        {"centre reaching the sled", [&] { sphere->center = {0, 0, -5}; }, true},
+        {"centre back", [&] { sphere->center = {}; }, false},
+        {"moved onto the sled", [&] { ball->transform()->localPosition = {-40, 1, 41}; }, true},
+        {"moved away", [&] { ball->transform()->localPosition = {-40, 1, 46}; }, false},
+        {"scaled up to the sled", [&] { ball->transform()->localScale = {12, 12, 12}; }, true},
+        {"made solid", [&] { sphere->isTrigger = false; }, false},
+        {"a trigger again", [&] { sphere->isTrigger = true; }, true},
     };
     for (const Case& c : cases) {
         ContactLog::Entries().clear();
