@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#if defined(__SSE2__)
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -264,30 +266,70 @@ void StandWatch::Take(const std::vector<std::unique_ptr<ColliderRecord>>& collid
     valid_ = true;
 }
 
-bool StandWatch::Holds() const {
-    if (!valid_ || tree_ != Transform::TreeGeneration()) return false;
+namespace {
+
+// The differing bits of the spans' bytes, gathered without a branch per span as they nearly
+// always read the same.
+std::uint64_t SpanDiff(const StandWatch::Span* s, const StandWatch::Span* end) {
     std::uint64_t diff = 0;
 #if defined(__SSE2__)
     __m128i wide = _mm_setzero_si128(), wide2 = _mm_setzero_si128();
     #pragma GCC unroll 4
-    for (const Span& s : spans_) {
-        wide = _mm_or_si128(wide, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.at)),
-                                                _mm_load_si128(reinterpret_cast<const __m128i*>(&s.bytes[0]))));
-        wide2 = _mm_or_si128(wide2, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.at + 16)),
-                                                  _mm_load_si128(reinterpret_cast<const __m128i*>(&s.bytes[2]))));
+    for (; s != end; ++s) {
+        wide = _mm_or_si128(wide, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s->at)),
+                                                _mm_load_si128(reinterpret_cast<const __m128i*>(&s->bytes[0]))));
+        wide2 = _mm_or_si128(wide2, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s->at + 16)),
+                                                  _mm_load_si128(reinterpret_cast<const __m128i*>(&s->bytes[2]))));
         std::uint64_t last;
-        std::memcpy(&last, s.at + 32, 8);
-        diff |= last ^ s.bytes[4];
+        std::memcpy(&last, s->at + 32, 8);
+        diff |= last ^ s->bytes[4];
     }
     std::uint64_t lanes[2];
     _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), _mm_or_si128(wide, wide2));
     diff |= lanes[0] | lanes[1];
 #else
-    for (const Span& s : spans_) {
+    for (; s != end; ++s) {
         std::uint64_t now[5];
-        std::memcpy(now, s.at, kLocalBytes);
-        for (int k = 0; k < 5; ++k) diff |= now[k] ^ s.bytes[k];
+        std::memcpy(now, s->at, kLocalBytes);
+        for (int k = 0; k < 5; ++k) diff |= now[k] ^ s->bytes[k];
     }
+#endif
+    return diff;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with 32 bytes of a span read at once, where the processor has them.
+__attribute__((target("avx2"))) std::uint64_t SpanDiffWide(const StandWatch::Span* s,
+                                                           const StandWatch::Span* end) {
+    std::uint64_t diff = 0;
+    __m256i wide = _mm256_setzero_si256();
+    #pragma GCC unroll 4
+    for (; s != end; ++s) {
+        wide = _mm256_or_si256(wide, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s->at)),
+                                                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s->bytes))));
+        std::uint64_t last;
+        std::memcpy(&last, s->at + 32, 8);
+        diff |= last ^ s->bytes[4];
+    }
+    return diff | static_cast<std::uint64_t>(!_mm256_testz_si256(wide, wide));
+}
+
+bool HasWide() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+const bool kHasWide = HasWide();
+#endif
+
+}  // namespace
+
+bool StandWatch::Holds() const {
+    if (!valid_ || tree_ != Transform::TreeGeneration()) return false;
+    const Span* s = spans_.data();
+#if defined(__x86_64__) && defined(__GNUC__)
+    std::uint64_t diff = kHasWide ? SpanDiffWide(s, s + spans_.size()) : SpanDiff(s, s + spans_.size());
+#else
+    std::uint64_t diff = SpanDiff(s, s + spans_.size());
 #endif
     for (const Owned& o : owned_) diff |= static_cast<std::uint64_t>(o.c->isTrigger != o.trigger);
     return diff == 0;

@@ -92,7 +92,6 @@ public:
     void Take(const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
     bool Holds() const;
 
-private:
     // Forty watched bytes and where they lie: a transform's local values, or a static collider's
     // fields from its trigger flag to its size. Transforms and colliders alike are one pass over
     // one array, the copies aligned so that each is read as an operand.
@@ -100,6 +99,8 @@ private:
         std::uint64_t bytes[5];
         const unsigned char* at;
     };
+
+private:
     struct Owned {
         const Collider* c;
         bool trigger;
