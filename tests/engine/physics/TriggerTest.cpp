@@ -61,6 +61,31 @@ protected:
         g->AddComponent<ContactLog>();
         return g;
     }
+    // A kinematic 2 m box whose contacts are logged.
+    SceneObject* Sled() {
+        SceneObject* sled = engine.CreateObject("Sled");
+        sled->transform()->localPosition = {-40, 1, 40};
+        sled->AddComponent<BoxCollider>()->size = {2, 2, 2};
+        sled->AddComponent<Rigidbody>()->isKinematic = true;
+        sled->AddComponent<ContactLog>();
+        return sled;
+    }
+    struct Change {
+        const char* change;
+        std::function<void()> apply;
+        bool touching;
+    };
+    // Each change in turn, then a frame: the sled is touched after it or not.
+    void ExpectSledTouched(const std::vector<Change>& changes) {
+        for (const Change& c : changes) {
+            ContactLog::Entries().clear();
+            c.apply();
+            engine.RunFrame();
+            const auto log = Of("Sled");
+            const bool touching = !log.empty() && log.back().phase != "Exit";
+            EXPECT_EQ(touching, c.touching) << c.change;
+        }
+    }
     Rigidbody* car = nullptr;
 };
 
@@ -223,11 +248,7 @@ TEST_F(TriggerTest, PairsFollowMovesAndRebinding) {
 
 // A static trigger is found where its parent, its centre or its size now put it.
 TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
-    SceneObject* sled = engine.CreateObject("Sled");
-    sled->transform()->localPosition = {-40, 1, 40};
-    sled->AddComponent<BoxCollider>()->size = {2, 2, 2};
-    sled->AddComponent<Rigidbody>()->isKinematic = true;
-    sled->AddComponent<ContactLog>();
+    SceneObject* sled = Sled();
     SceneObject* rig = engine.CreateObject("Rig");
     rig->transform()->localPosition = {-60, 1, 40};
     SceneObject* zone = engine.CreateObject("Zone");
@@ -240,12 +261,7 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
     engine.RunFrames(2);
     ASSERT_TRUE(Of("Sled").empty());
 
-    struct Case {
-        const char* change;
-        std::function<void()> apply;
-        bool touching;
-    };
-    const Case cases[] = {
+    ExpectSledTouched({
         {"parent moved onto the sled", [&] { rig->transform()->localPosition = {-40, 1, 40}; }, true},
         {"parent moved away", [&] { rig->transform()->localPosition = {-60, 1, 40}; }, false},
         {"centre reaching the sled", [&] { box->center = {20, 0, 0}; }, true},
@@ -259,23 +275,12 @@ TEST_F(TriggerTest, StaticTriggerFollowsCodeThatMovesOrResizesIt) {
         {"the sled's box made a trigger", [&] { sled->GetComponent<BoxCollider>()->isTrigger = true; }, true},
         {"a trigger again", [&] { box->isTrigger = true; }, true},
         {"the sled's box solid again", [&] { sled->GetComponent<BoxCollider>()->isTrigger = false; }, true},
-    };
-    for (const Case& c : cases) {
-        ContactLog::Entries().clear();
-        c.apply();
-        engine.RunFrame();
-        const auto log = Of("Sled");
-        const bool touching = !log.empty() && log.back().phase != "Exit";
-        EXPECT_EQ(touching, c.touching) << c.change;
-    }
+    });
 }
 
+// The same for a sphere: its radius, centre, own transform and trigger flag.
 TEST_F(TriggerTest, StaticSphereTriggerFollowsCodeThatMovesOrResizesIt) {
-    SceneObject* sled = engine.CreateObject("Sled");
-    sled->transform()->localPosition = {-40, 1, 40};
-    sled->AddComponent<BoxCollider>()->size = {2, 2, 2};
-    sled->AddComponent<Rigidbody>()->isKinematic = true;
-    sled->AddComponent<ContactLog>();
+    Sled();
     SceneObject* ball = engine.CreateObject("Ball");
     ball->transform()->localPosition = {-40, 1, 46};
     auto* sphere = ball->AddComponent<SphereCollider>();
@@ -283,12 +288,7 @@ TEST_F(TriggerTest, StaticSphereTriggerFollowsCodeThatMovesOrResizesIt) {
     engine.RunFrames(2);
     ASSERT_TRUE(Of("Sled").empty());
 
-    struct Case {
-        const char* change;
-        std::function<void()> apply;
-        bool touching;
-    };
-    const Case cases[] = {
+    ExpectSledTouched({
         {"grown to the sled", [&] { sphere->radius = 6; }, true},
         {"shrunk back", [&] { sphere->radius = 0.5f; }, false},
         {"centre reaching the sled", [&] { sphere->center = {0, 0, -5}; }, true},
@@ -298,15 +298,7 @@ TEST_F(TriggerTest, StaticSphereTriggerFollowsCodeThatMovesOrResizesIt) {
         {"scaled up to the sled", [&] { ball->transform()->localScale = {12, 12, 12}; }, true},
         {"made solid", [&] { sphere->isTrigger = false; }, false},
         {"a trigger again", [&] { sphere->isTrigger = true; }, true},
-    };
-    for (const Case& c : cases) {
-        ContactLog::Entries().clear();
-        c.apply();
-        engine.RunFrame();
-        const auto log = Of("Sled");
-        const bool touching = !log.empty() && log.back().phase != "Exit";
-        EXPECT_EQ(touching, c.touching) << c.change;
-    }
+    });
 }
 
 // A pair whose sides stay put keeps its stay on every step while another pair begins and ends
