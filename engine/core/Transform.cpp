@@ -48,6 +48,12 @@ Vector3 Transform::lossyScale() const {
     return p == nullptr ? localScale : Vector3::Scale(p->lossyScale(), localScale);
 }
 
+void Transform::GetPositionAndRotation(Vector3& worldPosition, Quaternion& worldRotation) const {
+    const WorldPose w = World();
+    worldPosition = w.position;
+    worldRotation = w.rotation;
+}
+
 Vector3 Transform::PointIn(const WorldPose& w, Vector3 local) {
     return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
@@ -181,6 +187,22 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
     const Vector3 dir = worldTarget - position();
     if (dir.sqrMagnitude() < 1e-12f) return;
     SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::SetPositionAndLookAt(Vector3 world, Vector3 worldTarget, Vector3 worldUp) {
+    const Transform* p = parent();
+    if (p == nullptr) {
+        localPosition = world;
+        const Vector3 dir = worldTarget - localPosition;
+        if (!(dir.sqrMagnitude() < 1e-12f)) localRotation = Quaternion::LookRotation(dir, worldUp);
+        return;
+    }
+    const WorldPose w = p->World();
+    localPosition = PointOutOf(w, world);
+    // Looks from where the position lands back in world space, as LookAt reads it.
+    const Vector3 dir = worldTarget - PointIn(w, localPosition);
+    if (!(dir.sqrMagnitude() < 1e-12f))
+        localRotation = Quaternion::Inverse(w.rotation) * Quaternion::LookRotation(dir, worldUp);
 }
 
 void Transform::LookAt(const Transform* target, Vector3 worldUp) {

@@ -28,6 +28,8 @@ public:
     float localEulerZ() const { return localRotation.eulerZ(); }
     void SetLocalEulerAngles(Vector3 deg) { localRotation = Quaternion::Euler(deg); }
     Vector3 lossyScale() const;
+    // position() and rotation() from one walk of the parents.
+    void GetPositionAndRotation(Vector3& worldPosition, Quaternion& worldRotation) const;
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -54,6 +56,8 @@ public:
     // its own space; returns the new position. The same values as those calls one by one, from one
     // walk of the parents.
     Vector3 TurnToAndTranslate(Vector3 worldTarget, Vector3 delta);
+    // SetPosition(world), then LookAt(worldTarget, worldUp): the same values, from one walk of the parents.
+    void SetPositionAndLookAt(Vector3 world, Vector3 worldTarget, Vector3 worldUp = Vector3::up());
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
