@@ -1,6 +1,7 @@
 #include "engine/core/Transform.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -49,9 +50,15 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::GetPositionAndRotation(Vector3& worldPosition, Quaternion& worldRotation) const {
-    const WorldPose w = World();
-    worldPosition = w.position;
-    worldRotation = w.rotation;
+    const Transform* p = parent();
+    if (p == nullptr) {
+        worldPosition = localPosition;
+        worldRotation = localRotation;
+        return;
+    }
+    const WorldPose w = p->World();
+    worldPosition = PointIn(w, localPosition);
+    worldRotation = w.rotation * localRotation;
 }
 
 Vector3 Transform::PointIn(const WorldPose& w, Vector3 local) {
@@ -207,6 +214,32 @@ void Transform::SetPositionAndLookAt(Vector3 world, Vector3 worldTarget, Vector3
 
 void Transform::LookAt(const Transform* target, Vector3 worldUp) {
     if (target != nullptr) LookAt(target->position(), worldUp);
+}
+
+bool WorldPositionMemo::Holds(const Transform& t) const {
+    const Transform* at = &t;
+    for (int i = 0; i < depth_; ++i, at = at->parent()) {
+        const Link& l = links_[static_cast<std::size_t>(i)];
+        if (at != l.t || std::memcmp(&at->localPosition, &l.position, sizeof(Vector3)) != 0 ||
+            std::memcmp(&at->localRotation, &l.rotation, sizeof(Quaternion)) != 0 ||
+            std::memcmp(&at->localScale, &l.scale, sizeof(Vector3)) != 0)
+            return false;
+    }
+    // The kept chain ends at a root.
+    return depth_ > 0 && at == nullptr;
+}
+
+Vector3 WorldPositionMemo::Position(const Transform& t) {
+    if (Holds(t)) return position_;
+    position_ = t.position();
+    depth_ = 0;
+    int n = 0;
+    for (const Transform* at = &t; at != nullptr; at = at->parent(), ++n) {
+        if (n == kDepth) return position_;
+        links_[static_cast<std::size_t>(n)] = {at, at->localPosition, at->localRotation, at->localScale};
+    }
+    depth_ = n;
+    return position_;
 }
 
 }  // namespace furrow

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -76,6 +77,27 @@ private:
     static Vector3 PointOutOf(const WorldPose& w, Vector3 world);
 
     static inline std::uint64_t treeGeneration_ = 0;
+};
+
+// One transform's world position kept between reads: made again only when the transform or one
+// of its parents differs, to the bit, from the last read. For points read each frame that rarely move.
+class WorldPositionMemo {
+public:
+    Vector3 Position(const Transform& t);
+
+private:
+    struct Link {
+        const Transform* t = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // Deeper chains are read afresh every time.
+    static constexpr int kDepth = 6;
+    bool Holds(const Transform& t) const;
+    std::array<Link, kDepth> links_{};
+    int depth_ = 0;  // 0: nothing kept
+    Vector3 position_;
 };
 
 }  // namespace furrow

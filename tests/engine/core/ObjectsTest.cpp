@@ -1,6 +1,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -220,6 +221,38 @@ TEST_F(EngineTest, PoseReadAndLookAtInOneWalkMatchTheCallsOneByOne) {
         all->SetPositionAndLookAt(c.place, c.target);
         EXPECT_EQ(Bits(all->localPosition), Bits(one->localPosition));
         EXPECT_EQ(Bits(all->localRotation), Bits(one->localRotation));
+    }
+}
+
+TEST_F(EngineTest, WorldPositionMemoFollowsEveryChangeOfTheChain) {
+    Open("Spawner");
+    const auto [g, p] = TurnedParents(*engine);
+    Transform* point = engine->CreateObject("Point", p)->transform();
+    Transform* other = engine->CreateObject("Other", g)->transform();
+    point->localPosition = {1, 2, 3};
+    other->localPosition = {-4, 0, 1};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Transform* read;
+    };
+    const Case cases[] = {
+        {"first read", [] {}, point},
+        {"nothing", [] {}, point},
+        {"the point moves", [&] { point->localPosition.x = 1.5f; }, point},
+        {"the parent turns", [&] { p->transform()->SetLocalEulerAngles({0, 12, 0}); }, point},
+        {"the root scales", [&] { g->transform()->localScale = {1, 3, 1}; }, point},
+        {"zero's sign", [&] { point->localPosition.z = -0.0f; }, point},
+        {"zero's sign back", [&] { point->localPosition.z = 0.0f; }, point},
+        {"another transform", [] {}, other},
+        {"reparented", [&] { other->SetParent(p->transform(), false); }, other},
+        {"made a root", [&] { p->transform()->SetParent(nullptr, false); }, other},
+    };
+    WorldPositionMemo memo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(Bits(memo.Position(*c.read)), Bits(c.read->position()));
     }
 }
 
