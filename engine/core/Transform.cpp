@@ -1,6 +1,7 @@
 #include "engine/core/Transform.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -46,6 +47,18 @@ void Transform::SetRotation(Quaternion world) {
 Vector3 Transform::lossyScale() const {
     const Transform* p = parent();
     return p == nullptr ? localScale : Vector3::Scale(p->lossyScale(), localScale);
+}
+
+void Transform::GetPositionAndRotation(Vector3& worldPosition, Quaternion& worldRotation) const {
+    const Transform* p = parent();
+    if (p == nullptr) {
+        worldPosition = localPosition;
+        worldRotation = localRotation;
+        return;
+    }
+    const WorldPose w = p->World();
+    worldPosition = PointIn(w, localPosition);
+    worldRotation = w.rotation * localRotation;
 }
 
 Vector3 Transform::PointIn(const WorldPose& w, Vector3 local) {
@@ -183,8 +196,50 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
     SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
+void Transform::SetPositionAndLookAt(Vector3 world, Vector3 worldTarget, Vector3 worldUp) {
+    const Transform* p = parent();
+    if (p == nullptr) {
+        localPosition = world;
+        const Vector3 dir = worldTarget - localPosition;
+        if (!(dir.sqrMagnitude() < 1e-12f)) localRotation = Quaternion::LookRotation(dir, worldUp);
+        return;
+    }
+    const WorldPose w = p->World();
+    localPosition = PointOutOf(w, world);
+    // Looks from where the position lands back in world space, as LookAt reads it.
+    const Vector3 dir = worldTarget - PointIn(w, localPosition);
+    if (!(dir.sqrMagnitude() < 1e-12f))
+        localRotation = Quaternion::Inverse(w.rotation) * Quaternion::LookRotation(dir, worldUp);
+}
+
 void Transform::LookAt(const Transform* target, Vector3 worldUp) {
     if (target != nullptr) LookAt(target->position(), worldUp);
+}
+
+bool WorldPositionMemo::Holds(const Transform& t) const {
+    const Transform* at = &t;
+    for (int i = 0; i < depth_; ++i, at = at->parent()) {
+        const Link& l = links_[static_cast<std::size_t>(i)];
+        if (at != l.t || std::memcmp(&at->localPosition, &l.position, sizeof(Vector3)) != 0 ||
+            std::memcmp(&at->localRotation, &l.rotation, sizeof(Quaternion)) != 0 ||
+            std::memcmp(&at->localScale, &l.scale, sizeof(Vector3)) != 0)
+            return false;
+    }
+    // The kept chain ends at a root.
+    return depth_ > 0 && at == nullptr;
+}
+
+Vector3 WorldPositionMemo::Position(const Transform& t) {
+    if (Holds(t)) return position_;
+    position_ = t.position();
+    depth_ = 0;
+    int n = 0;
+    for (const Transform* at = &t; at != nullptr; at = at->parent(), ++n) {
+        if (n == kDepth) return position_;
+        links_[static_cast<std::size_t>(n)] = {at, at->localPosition, at->localRotation, at->localScale};
+    }
+    depth_ = n;
+    return position_;
 }
 
 }  // namespace furrow

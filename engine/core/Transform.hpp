@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -28,6 +29,8 @@ public:
     float localEulerZ() const { return localRotation.eulerZ(); }
     void SetLocalEulerAngles(Vector3 deg) { localRotation = Quaternion::Euler(deg); }
     Vector3 lossyScale() const;
+    // position() and rotation() from one walk of the parents.
+    void GetPositionAndRotation(Vector3& worldPosition, Quaternion& worldRotation) const;
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -54,6 +57,8 @@ public:
     // its own space; returns the new position. The same values as those calls one by one, from one
     // walk of the parents.
     Vector3 TurnToAndTranslate(Vector3 worldTarget, Vector3 delta);
+    // SetPosition(world), then LookAt(worldTarget, worldUp): the same values, from one walk of the parents.
+    void SetPositionAndLookAt(Vector3 world, Vector3 worldTarget, Vector3 worldUp = Vector3::up());
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -72,6 +77,27 @@ private:
     static Vector3 PointOutOf(const WorldPose& w, Vector3 world);
 
     static inline std::uint64_t treeGeneration_ = 0;
+};
+
+// One transform's world position kept between reads: made again only when the transform or one
+// of its parents differs, to the bit, from the last read. For points read each frame that rarely move.
+class WorldPositionMemo {
+public:
+    Vector3 Position(const Transform& t);
+
+private:
+    struct Link {
+        const Transform* t = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // Deeper chains are read afresh every time.
+    static constexpr int kDepth = 6;
+    bool Holds(const Transform& t) const;
+    std::array<Link, kDepth> links_{};
+    int depth_ = 0;  // 0: nothing kept
+    Vector3 position_;
 };
 
 }  // namespace furrow

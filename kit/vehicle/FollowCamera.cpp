@@ -25,22 +25,26 @@ void FollowCamera::OnLateFrame() {
     if (g == nullptr) return;
     const Transform* t = g->transform();
     Transform* self = transform();
-    const Vector3 tp = t->position();
+    // Each pose read once: the same values as position(), rotation() and eulerY() one by one.
+    Vector3 tp;
+    Quaternion tr;
+    t->GetPositionAndRotation(tp, tr);
     if (view == 2) {
         self->SetPosition(t->TransformPoint({0, 1.5f, 0.3f}));
-        self->SetRotation(t->rotation());
+        self->SetRotation(tr);
         return;
     }
     const float d = view == 1 ? distance * 0.5f : distance;
     const float h = view == 1 ? height * 4.0f : height;
     const float dt = Time::Delta();
-    const Vector3 cur = self->position();
-    const float yaw = math::LerpAngle(self->eulerY(), t->eulerY(), rotationDamping * dt);
+    Vector3 cur;
+    Quaternion rot;
+    self->GetPositionAndRotation(cur, rot);
+    const float yaw = math::LerpAngle(rot.eulerY(), tr.eulerY(), rotationDamping * dt);
     const float y = math::Lerp(cur.y, tp.y + h, heightDamping * dt);
     Vector3 p = tp - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * d;
     p.y = y;
-    self->SetPosition(p);
-    self->LookAt(tp);
+    self->SetPositionAndLookAt(p, tp);
 }
 
 }  // namespace furrow

@@ -23,13 +23,15 @@ void SmoothFollow::OnLateFrame() {
     const Transform* t = g->transform();
     Transform* self = transform();
     const float dt = Time::Delta();
-    const Vector3 tp = t->position();
-    const float yaw = math::LerpAngle(self->eulerY(), t->eulerY(), rotationDamping * dt);
-    const float y = math::Lerp(self->position().y, tp.y + height, heightDamping * dt);
+    Vector3 tp, cur;
+    Quaternion tr, rot;
+    t->GetPositionAndRotation(tp, tr);
+    self->GetPositionAndRotation(cur, rot);
+    const float yaw = math::LerpAngle(rot.eulerY(), tr.eulerY(), rotationDamping * dt);
+    const float y = math::Lerp(cur.y, tp.y + height, heightDamping * dt);
     Vector3 p = tp - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * distance;
     p.y = y;
-    self->SetPosition(p);
-    self->LookAt(tp);
+    self->SetPositionAndLookAt(p, tp);
 }
 
 }  // namespace furrow

@@ -91,15 +91,15 @@ Rigidbody* VehicleController::rigidbody() const {
 
 float VehicleController::speed() const { return SpeedOf(rigidbody()); }
 
-float VehicleController::forwardSpeed() const { return ForwardSpeedOf(rigidbody()); }
+float VehicleController::forwardSpeed() const { return ForwardSpeedOf(rigidbody(), transform()->rotation()); }
 
 float VehicleController::SpeedOf(const Rigidbody* rb) {
     return rb == nullptr ? 0.0f : rb->velocity().magnitude() * kMsToKmh;
 }
 
-float VehicleController::ForwardSpeedOf(const Rigidbody* rb) const {
+float VehicleController::ForwardSpeedOf(const Rigidbody* rb, Quaternion rotation) {
     if (rb == nullptr) return 0.0f;
-    return Vector3::Dot(rb->velocity(), transform()->forward()) * kMsToKmh;
+    return Vector3::Dot(rb->velocity(), rotation * Vector3::forward()) * kMsToKmh;
 }
 
 // ---------------------------------------------------------------------------- engine
@@ -232,7 +232,9 @@ void VehicleController::OnFrame() {
     // One read of the body serves the gearbox and the sounds: nothing in between moves it.
     const Rigidbody* rb = rigidbody();
     const float kmh = SpeedOf(rb);
-    Gearbox(rb, kmh);
+    // Likewise one read of the rotation for the gearbox's forward and the reset's up.
+    const Quaternion rotation = transform()->rotation();
+    Gearbox(rb, kmh, rotation);
     if (Runs(VehicleEffect::Turbo)) {
         const bool spool = engineRunning && throttle * static_cast<float>(direction) > 0.5f;
         if (spool != turboSpooled_) {
@@ -252,7 +254,7 @@ void VehicleController::OnFrame() {
             Note(braking ? "brake sound on" : "brake sound off");
         }
     }
-    VehicleReset();
+    VehicleReset(rotation);
 }
 
 void VehicleController::ReadInput() {
@@ -278,9 +280,9 @@ int VehicleController::GearFor(float kmh) const {
     return g;
 }
 
-void VehicleController::Gearbox(const Rigidbody* rb, float kmh) {
+void VehicleController::Gearbox(const Rigidbody* rb, float kmh, Quaternion rotation) {
     if (changingGear || rb == nullptr) return;
-    const float fwd = ForwardSpeedOf(rb);
+    const float fwd = ForwardSpeedOf(rb, rotation);
     if (direction == 1 && throttle < -0.1f && fwd < kStoppedKmh) {
         ShiftTo(0, -1);
     } else if (direction == -1 && throttle > 0.1f && fwd > -kStoppedKmh) {
@@ -306,9 +308,9 @@ Routine VehicleController::ShiftRoutine(int gear, int dir) {
     shiftRoutine_ = 0;
 }
 
-void VehicleController::VehicleReset() {
+void VehicleController::VehicleReset(Quaternion rotation) {
     // A vehicle left on its roof for three seconds is put back on its wheels.
-    if (transform()->up().y >= 0.1f) {
+    if ((rotation * Vector3::up()).y >= 0.1f) {
         flippedFor_ = 0;
         return;
     }

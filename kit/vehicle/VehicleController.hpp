@@ -115,11 +115,11 @@ private:
     void DropVehicle();
     void ReadInput();
     static float SpeedOf(const Rigidbody* rb);
-    float ForwardSpeedOf(const Rigidbody* rb) const;
-    void Gearbox(const Rigidbody* rb, float kmh);
+    static float ForwardSpeedOf(const Rigidbody* rb, Quaternion rotation);
+    void Gearbox(const Rigidbody* rb, float kmh, Quaternion rotation);
     int GearFor(float kmh) const;
     void ShiftTo(int gear, int dir);
-    void VehicleReset();
+    void VehicleReset(Quaternion rotation);
     void WheelEffects(float kmh);
     // Consults the hooks; counts the step when it runs.
     bool Runs(VehicleEffect e);

@@ -1,5 +1,7 @@
 #include "game/level/combine/H_headMove.hpp"
 
+#include <cstring>
+
 namespace furrow {
 
 namespace {
@@ -23,10 +25,17 @@ void H_headMove::OnStart() {
 void H_headMove::OnFrame() {
     // Frame-rate dependent on purpose: a fixed share of the rest per frame.
     harvestHead.y = math::Lerp(harvestHead.y, rotationAngle, Time::Delta() * kEaseRate);
-    transform()->SetLocalEulerAngles(harvestHead);
-    // The engine reads the angle back in 0..360, so a header turned below 0 reads near 360.
-    const float y = transform()->localEulerY();
-    isharvestDown = y > kDownAbove && y < kDownBelow;
+    // The header mostly rests: its rotation and read-back angle are made again only when the
+    // angles (to the bit) change.
+    if (!madeValid_ || std::memcmp(&madeFrom_, &harvestHead, sizeof(Vector3)) != 0) {
+        madeFrom_ = harvestHead;
+        madeRotation_ = Quaternion::Euler(harvestHead);
+        // The engine reads the angle back in 0..360, so a header turned below 0 reads near 360.
+        madeY_ = madeRotation_.eulerY();
+        madeValid_ = true;
+    }
+    transform()->localRotation = madeRotation_;
+    isharvestDown = madeY_ > kDownAbove && madeY_ < kDownBelow;
 }
 
 void H_headMove::moveReeler(float angle) {

@@ -27,6 +27,11 @@ public:
 
 private:
     Vector3 harvestHead;
+    // The last angles set and what they made.
+    Vector3 madeFrom_;
+    Quaternion madeRotation_;
+    float madeY_ = 0;
+    bool madeValid_ = false;
 };
 
 }  // namespace furrow

@@ -15,9 +15,9 @@ void PatrolBehavior::PlayRandom(const std::vector<std::string>& clips) {
 void PatrolBehavior::PlayRandomWalkAnimation() { PlayRandom(patrolWalkAnimationList); }
 void PatrolBehavior::PlayRandomIdleAnimation() { PlayRandom(patrolIdleAnimationList); }
 
-Vector3 PatrolBehavior::GetCurrentDestination() const {
+Vector3 PatrolBehavior::GetCurrentDestination() {
     const Ref<Transform>& point = patrolPoints[static_cast<std::size_t>(patrolPointIndex)];
-    return point->position();
+    return destination_.Position(*point);
 }
 
 void PatrolBehavior::ChooseNextDestination() {

@@ -37,7 +37,7 @@ private:
     void PlayRandomWalkAnimation();
     void PlayRandomIdleAnimation();
     void PlayRandom(const std::vector<std::string>& clips);
-    Vector3 GetCurrentDestination() const;
+    Vector3 GetCurrentDestination();
     void ChooseNextDestination();
     void UpdateMovingToNextPatrolPoint();
     void UpdateWaitingForNextMove();
@@ -46,6 +46,8 @@ private:
     int patrolPointIndex = 0;
     float timeToWaitBeforeNextMove = 0;
     bool isRun = false;
+    // The points stand still: the current one's world position is kept while it does.
+    WorldPositionMemo destination_;
 };
 
 }  // namespace furrow

@@ -1,7 +1,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <thread>
+#include <utility>
 
 #include "EngineFixture.hpp"
 #include "engine/ui/Button.hpp"
@@ -136,15 +138,30 @@ TEST_F(EngineTest, TransformHierarchyComposesWorldValues) {
     EXPECT_NEAR(c->transform()->localEulerAngles().x, 358, 1e-3);
 }
 
-TEST_F(EngineTest, TurnToAndTranslateMatchesTheCallsOneByOne) {
-    Open("Spawner");
-    SceneObject* g = engine->CreateObject("G");
-    SceneObject* p = engine->CreateObject("P", g);
+std::array<std::uint32_t, 3> Bits(Vector3 v) {
+    return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y), std::bit_cast<std::uint32_t>(v.z)};
+}
+
+std::array<std::uint32_t, 4> Bits(Quaternion q) {
+    return {std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y), std::bit_cast<std::uint32_t>(q.z),
+            std::bit_cast<std::uint32_t>(q.w)};
+}
+
+// G, and P under it, both turned, P scaled unevenly: parents for the one-walk helpers.
+std::pair<SceneObject*, SceneObject*> TurnedParents(Engine& engine) {
+    SceneObject* g = engine.CreateObject("G");
+    SceneObject* p = engine.CreateObject("P", g);
     g->transform()->localPosition = {3, -1, 2};
     g->transform()->SetLocalEulerAngles({10, 70, -5});
     p->transform()->localPosition = {0.5f, 2, -4};
     p->transform()->SetLocalEulerAngles({0, -30, 15});
     p->transform()->localScale = {2, 0.5f, 1};
+    return {g, p};
+}
+
+TEST_F(EngineTest, TurnToAndTranslateMatchesTheCallsOneByOne) {
+    Open("Spawner");
+    const auto [g, p] = TurnedParents(*engine);
     struct Case {
         SceneObject* parent;
         Vector3 start, target, delta;
@@ -154,10 +171,6 @@ TEST_F(EngineTest, TurnToAndTranslateMatchesTheCallsOneByOne) {
         {p, {1, 0, 1}, {7, 0.5f, -3}, {0, 0, 0.3f}},
         {g, {-2, 1, 0}, {0, 0, 0}, {0.1f, 0, 0.2f}},
         {p, {0, 0, 0}, {0.5f, 2, -4}, {0, 0, 1}},  // target where it stands: no turn
-    };
-    auto bits = [](Vector3 v) {
-        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
-                          std::bit_cast<std::uint32_t>(v.z)};
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parent == nullptr ? "root" : c.parent->name);
@@ -171,11 +184,75 @@ TEST_F(EngineTest, TurnToAndTranslateMatchesTheCallsOneByOne) {
         if (toTarget.sqrMagnitude() > 0) one->SetRotation(Quaternion::LookRotation(toTarget));
         one->Translate(c.delta);
         const Vector3 here = all->TurnToAndTranslate(c.target, c.delta);
-        EXPECT_EQ(bits(here), bits(one->position()));
-        EXPECT_EQ(bits(all->localPosition), bits(one->localPosition));
-        const Quaternion a = all->localRotation, b = one->localRotation;
-        EXPECT_EQ(bits({a.x, a.y, a.z}), bits({b.x, b.y, b.z}));
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.w), std::bit_cast<std::uint32_t>(b.w));
+        EXPECT_EQ(Bits(here), Bits(one->position()));
+        EXPECT_EQ(Bits(all->localPosition), Bits(one->localPosition));
+        EXPECT_EQ(Bits(all->localRotation), Bits(one->localRotation));
+    }
+}
+
+TEST_F(EngineTest, PoseReadAndLookAtInOneWalkMatchTheCallsOneByOne) {
+    Open("Spawner");
+    const auto [g, p] = TurnedParents(*engine);
+    struct Case {
+        SceneObject* parent;
+        Vector3 place, target;
+    };
+    const Case cases[] = {
+        {nullptr, {1, 0, 1}, {7, 0.5f, -3}},
+        {p, {1, 0, 1}, {7, 0.5f, -3}},
+        {g, {-2, 1, 0}, {0, 0, 0}},
+        {nullptr, {2, 3, 4}, {2, 3, 4}},  // target where it lands: no turn
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parent == nullptr ? "root" : c.parent->name);
+        Transform* one = engine->CreateObject("One", c.parent)->transform();
+        Transform* all = engine->CreateObject("All", c.parent)->transform();
+        for (Transform* t : {one, all}) {
+            t->localPosition = {0.3f, -2, 5};
+            t->SetLocalEulerAngles({5, 40, 0});
+        }
+        Vector3 position;
+        Quaternion rotation;
+        all->GetPositionAndRotation(position, rotation);
+        EXPECT_EQ(Bits(position), Bits(one->position()));
+        EXPECT_EQ(Bits(rotation), Bits(one->rotation()));
+        one->SetPosition(c.place);
+        one->LookAt(c.target);
+        all->SetPositionAndLookAt(c.place, c.target);
+        EXPECT_EQ(Bits(all->localPosition), Bits(one->localPosition));
+        EXPECT_EQ(Bits(all->localRotation), Bits(one->localRotation));
+    }
+}
+
+TEST_F(EngineTest, WorldPositionMemoFollowsEveryChangeOfTheChain) {
+    Open("Spawner");
+    const auto [g, p] = TurnedParents(*engine);
+    Transform* point = engine->CreateObject("Point", p)->transform();
+    Transform* other = engine->CreateObject("Other", g)->transform();
+    point->localPosition = {1, 2, 3};
+    other->localPosition = {-4, 0, 1};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Transform* read;
+    };
+    const Case cases[] = {
+        {"first read", [] {}, point},
+        {"nothing", [] {}, point},
+        {"the point moves", [&] { point->localPosition.x = 1.5f; }, point},
+        {"the parent turns", [&] { p->transform()->SetLocalEulerAngles({0, 12, 0}); }, point},
+        {"the root scales", [&] { g->transform()->localScale = {1, 3, 1}; }, point},
+        {"zero's sign", [&] { point->localPosition.z = -0.0f; }, point},
+        {"zero's sign back", [&] { point->localPosition.z = 0.0f; }, point},
+        {"another transform", [] {}, other},
+        {"reparented", [&] { other->SetParent(p->transform(), false); }, other},
+        {"made a root", [&] { p->transform()->SetParent(nullptr, false); }, other},
+    };
+    WorldPositionMemo memo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(Bits(memo.Position(*c.read)), Bits(c.read->position()));
     }
 }
 
