@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimHistory.hpp"
@@ -20,9 +22,23 @@ public:
     // Known states; empty accepts any name.
     std::vector<std::string> states;
 
+    // A parameter's name that remembers where it was last found, so that a set made every frame
+    // costs one compare. Any animator takes it; one it does not fit is searched as by name.
+    class ParamName {
+    public:
+        explicit ParamName(std::string name) : name_(std::move(name)) {}
+        const std::string& name() const { return name_; }
+
+    private:
+        friend class Animator;
+        std::string name_;
+        mutable std::size_t slot_ = static_cast<std::size_t>(-1);
+    };
+
     // Parameters share one namespace; an unknown name reads as false / 0. Triggers are bools
     // that stay set until reset (nothing consumes them here).
     void SetBool(const std::string& name, bool v);
+    void SetBool(const ParamName& name, bool v);
     bool GetBool(std::string_view name) const;
     void SetFloat(const std::string& name, float v);
     float GetFloat(std::string_view name) const;
@@ -48,6 +64,8 @@ private:
         int i = 0;
     };
     Param& At(const std::string& name);
+    Param& At(const ParamName& name);
+    void Set(Param& p, bool v);
     const Param* Find(std::string_view name) const;
     bool KnownState(const std::string& name) const;
 
