@@ -17,9 +17,11 @@ Animator::Param& Animator::At(const std::string& name) {
     return params_.back();
 }
 
+// Ids are never reused and parameters never move nor go, so a slot found here stays this one's.
 Animator::Param& Animator::At(const ParamName& name) {
-    if (name.slot_ < params_.size() && params_[name.slot_].name == name.name()) return params_[name.slot_];
+    if (name.owner_ == Id()) return params_[name.slot_];
     Param& p = At(name.name());
+    name.owner_ = Id();
     name.slot_ = static_cast<std::size_t>(&p - params_.data());
     return p;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,8 +23,8 @@ public:
     // Known states; empty accepts any name.
     std::vector<std::string> states;
 
-    // A parameter's name that remembers where it was last found, so that a set made every frame
-    // costs one compare. Any animator takes it; one it does not fit is searched as by name.
+    // A parameter's name that remembers the animator and slot it was last found in, so that a set
+    // made every frame searches nothing. Any animator takes it; another one is searched by name.
     class ParamName {
     public:
         explicit ParamName(std::string name) : name_(std::move(name)) {}
@@ -32,7 +33,8 @@ public:
     private:
         friend class Animator;
         std::string name_;
-        mutable std::size_t slot_ = static_cast<std::size_t>(-1);
+        mutable std::uint64_t owner_ = 0;  // no object's id
+        mutable std::size_t slot_ = 0;
     };
 
     // Parameters share one namespace; an unknown name reads as false / 0. Triggers are bools
