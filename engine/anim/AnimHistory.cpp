@@ -37,7 +37,10 @@ void Write(Out out, std::string_view verb, std::string_view name, const AnimHist
 void AnimHistory::Record(const Component& owner, std::string_view verb, std::string_view name, Value value) {
     // A cue repeated every frame (a gait cross-faded each frame) is not news to a reader.
     Entry* last = runs_ == 0 ? nullptr : &Slot(runs_ - 1);
-    const bool repeat = last != nullptr && last->value == value && last->verb == verb && last->name == name;
+    // Verbs are literals: the same one is mostly the same pointer.
+    const bool repeat = last != nullptr && last->value == value &&
+                        ((last->verb.data() == verb.data() && last->verb.size() == verb.size()) || last->verb == verb) &&
+                        last->name == name;
     Engine* e = Engine::Current();
     const bool listening = e != nullptr && e->trace().Listening();
     if (listening) {
