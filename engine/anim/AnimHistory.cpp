@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/core/Component.hpp"
@@ -34,10 +36,11 @@ void Write(Out out, std::string_view verb, std::string_view name, const AnimHist
 
 void AnimHistory::Record(const Component& owner, std::string_view verb, std::string_view name, Value value) {
     // A cue repeated every frame (a gait cross-faded each frame) is not news to a reader.
-    const bool repeat = !empty() && [&] {
-        const Entry& last = At(size() - 1);
-        return last.verb == verb && last.name == name && last.value == value;
-    }();
+    Entry* last = runs_ == 0 ? nullptr : &Slot(runs_ - 1);
+    // Verbs are literals: the same one is mostly the same pointer.
+    const bool repeat = last != nullptr && last->value == value &&
+                        ((last->verb.data() == verb.data() && last->verb.size() == verb.size()) || last->verb == verb) &&
+                        last->name == name;
     Engine* e = Engine::Current();
     const bool listening = e != nullptr && e->trace().Listening();
     if (listening) {
@@ -61,17 +64,34 @@ void AnimHistory::Record(const Component& owner, std::string_view verb, std::str
         e->trace().Emit(ev);
     }
     detailIsLast_ = listening;
-    Entry* slot = nullptr;
-    if (entries_.size() < kCapacity) {
-        if (entries_.capacity() < kCapacity) entries_.reserve(kCapacity);
-        slot = &entries_.emplace_back();
-    } else {
-        slot = &entries_[start_];
-        start_ = (start_ + 1) % kCapacity;
+    if (size_ == kCapacity) DropOldest();
+    ++size_;
+    // -0 and 0 are equal cues but not equal lines.
+    if (repeat && std::bit_cast<std::uint32_t>(last->value.f) == std::bit_cast<std::uint32_t>(value.f)) {
+        ++last->count;
+        return;
     }
-    slot->verb = verb;
-    slot->name.assign(name);
-    slot->value = value;
+    if (entries_.empty()) entries_.resize(kCapacity);
+    Entry& slot = Slot(runs_++);
+    slot.verb = verb;
+    slot.name.assign(name);
+    slot.value = value;
+    slot.count = 1;
+}
+
+void AnimHistory::DropOldest() {
+    --size_;
+    if (--entries_[start_].count != 0) return;
+    start_ = (start_ + 1) % kCapacity;
+    --runs_;
+}
+
+const AnimHistory::Entry& AnimHistory::At(std::size_t i) const {
+    for (std::size_t run = 0;; ++run) {
+        const Entry& e = entries_[(start_ + run) % kCapacity];
+        if (i < e.count) return e;
+        i -= e.count;
+    }
 }
 
 std::string AnimHistory::Text(const Entry& e) {
@@ -90,8 +110,7 @@ std::vector<std::string> AnimHistory::Lines() const {
 }
 
 void AnimHistory::Clear() {
-    entries_.clear();
-    start_ = 0;
+    start_ = runs_ = size_ = 0;
     detailIsLast_ = false;
 }
 

@@ -34,8 +34,8 @@ bool Animation::CrossFade(const std::string& name, float fadeLength) {
     if (current_ != name) {
         fadingOut_ = current_;
         fadeEndsAt_ = Engine::Current()->now() + static_cast<double>(std::max(0.0f, fadeLength));
+        current_ = name;
     }
-    current_ = name;
     history_.Record(*this, "crossfade", name, AnimHistory::Float(fadeLength));
     return true;
 }

@@ -17,6 +17,15 @@ Animator::Param& Animator::At(const std::string& name) {
     return params_.back();
 }
 
+// Ids are never reused and parameters never move nor go, so a slot found here stays this one's.
+Animator::Param& Animator::At(const ParamName& name) {
+    if (name.owner_ == Id()) return params_[name.slot_];
+    Param& p = At(name.name());
+    name.owner_ = Id();
+    name.slot_ = static_cast<std::size_t>(&p - params_.data());
+    return p;
+}
+
 const Animator::Param* Animator::Find(std::string_view name) const {
     for (const Param& p : params_) {
         if (p.name == name) return &p;
@@ -26,11 +35,14 @@ const Animator::Param* Animator::Find(std::string_view name) const {
 
 // Bools, ints and triggers are recorded when they change; floats are not, since game code sets
 // them every frame.
-void Animator::SetBool(const std::string& name, bool v) {
-    Param& p = At(name);
+void Animator::SetBool(const std::string& name, bool v) { Set(At(name), v); }
+
+void Animator::SetBool(const ParamName& name, bool v) { Set(At(name), v); }
+
+void Animator::Set(Param& p, bool v) {
     if (p.b == v) return;
     p.b = v;
-    history_.Record(*this, "bool", name, AnimHistory::Bool(v));
+    history_.Record(*this, "bool", p.name, AnimHistory::Bool(v));
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -84,7 +96,7 @@ void Animator::Play(const std::string& stateName) {
 
 void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration) {
     if (!KnownState(stateName)) return;
-    current_ = stateName;
+    if (current_ != stateName) current_ = stateName;
     history_.Record(*this, "crossfade", stateName, AnimHistory::Float(normalizedTransitionDuration));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimHistory.hpp"
@@ -20,9 +23,24 @@ public:
     // Known states; empty accepts any name.
     std::vector<std::string> states;
 
+    // A parameter's name that remembers the animator and slot it was last found in, so that a set
+    // made every frame searches nothing. Any animator takes it; another one is searched by name.
+    class ParamName {
+    public:
+        explicit ParamName(std::string name) : name_(std::move(name)) {}
+        const std::string& name() const { return name_; }
+
+    private:
+        friend class Animator;
+        std::string name_;
+        mutable std::uint64_t owner_ = 0;  // no object's id
+        mutable std::size_t slot_ = 0;
+    };
+
     // Parameters share one namespace; an unknown name reads as false / 0. Triggers are bools
     // that stay set until reset (nothing consumes them here).
     void SetBool(const std::string& name, bool v);
+    void SetBool(const ParamName& name, bool v);
     bool GetBool(std::string_view name) const;
     void SetFloat(const std::string& name, float v);
     float GetFloat(std::string_view name) const;
@@ -48,6 +66,8 @@ private:
         int i = 0;
     };
     Param& At(const std::string& name);
+    Param& At(const ParamName& name);
+    void Set(Param& p, bool v);
     const Param* Find(std::string_view name) const;
     bool KnownState(const std::string& name) const;
 

@@ -20,6 +20,9 @@ void Traced(std::string_view key, const std::string& shown, bool changed) {
 int KeyStore::GetInt(std::string_view key, int def) { return S().GetInt(key, def); }
 float KeyStore::GetFloat(std::string_view key, float def) { return S().GetFloat(key, def); }
 std::string KeyStore::GetText(std::string_view key, std::string_view def) { return S().GetText(key, def); }
+bool KeyStore::TextIs(std::string_view key, std::string_view text, std::string_view def) {
+    return S().TextIs(key, text, def);
+}
 bool KeyStore::Has(std::string_view key) { return S().Has(key); }
 
 void KeyStore::SetInt(std::string_view key, int value) {

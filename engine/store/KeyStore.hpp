@@ -10,6 +10,8 @@ struct KeyStore {
     static int GetInt(std::string_view key, int def = 0);
     static float GetFloat(std::string_view key, float def = 0);
     static std::string GetText(std::string_view key, std::string_view def = "");
+    // GetText(key, def) == text, without building the string.
+    static bool TextIs(std::string_view key, std::string_view text, std::string_view def = "");
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetText(std::string_view key, std::string_view value);

@@ -192,7 +192,7 @@ Store::Store(fs::path file, MessageFn say, Durability mode)
     }
     if (result != OpenResult::Ok) {
         Close();
-        values.clear();
+        ClearValues();
         dirty.clear();
         upgradePending = false;
         Say(StoreSeverity::Error,
@@ -333,7 +333,7 @@ Store::OpenResult Store::CreateSchema(std::string& reason)
 
 Store::OpenResult Store::Load(std::string& reason)
 {
-    values.clear();
+    ClearValues();
     dirty.clear();
     storedDigest.clear();
     sqlite3_stmt* stmt = nullptr;
@@ -381,11 +381,11 @@ Store::OpenResult Store::Load(std::string& reason)
             dirty.insert_or_assign(std::move(key), std::nullopt);
             continue;
         }
-        values.insert_or_assign(std::move(key), std::move(value));
+        Insert(std::move(key), std::move(value));
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
-        values.clear();
+        ClearValues();
         dirty.clear();
         reason = sqlite3_errmsg(db);
         return NotADatabase(rc) ? OpenResult::NotOurs : OpenResult::Failed;
@@ -477,22 +477,48 @@ bool Store::MoveAside(const std::string& reason, std::size_t kept)
     return true;
 }
 
+const StoreValue* Store::Find(std::string_view key) const
+{
+    const auto it = index.find(key);
+    return it != index.end() ? it->second : nullptr;
+}
+
+void Store::Insert(std::string key, StoreValue value)
+{
+    const auto [it, added] = values.insert_or_assign(std::move(key), std::move(value));
+    if (added) {
+        index.emplace(it->first, &it->second);
+    }
+}
+
+void Store::ClearValues()
+{
+    index.clear();
+    values.clear();
+}
+
 int Store::GetInt(std::string_view key, int def) const
 {
-    const auto it = values.find(key);
-    return it != values.end() && it->second.kind == ValueKind::Int ? it->second.i : def;
+    const StoreValue* v = Find(key);
+    return v != nullptr && v->kind == ValueKind::Int ? v->i : def;
 }
 
 float Store::GetFloat(std::string_view key, float def) const
 {
-    const auto it = values.find(key);
-    return it != values.end() && it->second.kind == ValueKind::Float ? it->second.f : def;
+    const StoreValue* v = Find(key);
+    return v != nullptr && v->kind == ValueKind::Float ? v->f : def;
 }
 
 std::string Store::GetText(std::string_view key, std::string_view def) const
 {
-    const auto it = values.find(key);
-    return it != values.end() && it->second.kind == ValueKind::Text ? it->second.s : std::string(def);
+    const StoreValue* v = Find(key);
+    return v != nullptr && v->kind == ValueKind::Text ? v->s : std::string(def);
+}
+
+bool Store::TextIs(std::string_view key, std::string_view text, std::string_view def) const
+{
+    const StoreValue* v = Find(key);
+    return (v != nullptr && v->kind == ValueKind::Text ? std::string_view(v->s) : def) == text;
 }
 
 void Store::SetInt(std::string_view key, int v)
@@ -519,7 +545,7 @@ void Store::SetText(std::string_view key, std::string_view v)
     Put(key, std::move(value));
 }
 
-bool Store::Has(std::string_view key) const { return values.find(key) != values.end(); }
+bool Store::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 void Store::Delete(std::string_view key)
 {
@@ -527,6 +553,7 @@ void Store::Delete(std::string_view key)
     if (it == values.end()) {
         return;
     }
+    index.erase(std::string_view(it->first));
     values.erase(it);
     if (db != nullptr) {
         dirty.insert_or_assign(std::string(key), std::nullopt);
@@ -535,18 +562,18 @@ void Store::Delete(std::string_view key)
 
 void Store::DeleteAll()
 {
-    values.clear();
+    ClearValues();
     dirty.clear();
     clearPending = db != nullptr;
 }
 
 std::optional<StoreValue> Store::Get(std::string_view key) const
 {
-    const auto it = values.find(key);
-    if (it == values.end()) {
+    const StoreValue* v = Find(key);
+    if (v == nullptr) {
         return std::nullopt;
     }
-    return it->second;
+    return *v;
 }
 
 std::vector<std::pair<std::string, StoreValue>> Store::Entries() const
@@ -558,17 +585,17 @@ void Store::Put(std::string_view key, StoreValue value)
 {
     // Rewriting an unchanged value is skipped, so a per-frame set costs one lookup. A value still pending
     // stays pending, so skipping it never loses it.
-    const auto it = values.find(key);
-    if (it != values.end() && SameValue(it->second, value)) {
+    const auto it = index.find(key);
+    if (it != index.end() && SameValue(*it->second, value)) {
         return;
     }
     if (db != nullptr) {
         dirty.insert_or_assign(std::string(key), value);
     }
-    if (it != values.end()) {
-        it->second = std::move(value);
+    if (it != index.end()) {
+        *it->second = std::move(value);
     } else {
-        values.emplace(std::string(key), std::move(value));
+        Insert(std::string(key), std::move(value));
     }
 }
 

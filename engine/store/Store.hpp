@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     int GetInt(std::string_view key, int def = 0) const;
     float GetFloat(std::string_view key, float def = 0) const;
     std::string GetText(std::string_view key, std::string_view def = "") const;
+    // GetText(key, def) == text, without building the string.
+    bool TextIs(std::string_view key, std::string_view text, std::string_view def = "") const;
 
     // A set replaces whatever the key held, of any kind.
     void SetInt(std::string_view key, int v);
@@ -104,6 +107,9 @@ private:
     bool WriteDigest();
     bool MoveAside(const std::string& reason, std::size_t kept);
     void Put(std::string_view key, StoreValue value);
+    const StoreValue* Find(std::string_view key) const;
+    void Insert(std::string key, StoreValue value);
+    void ClearValues();
     bool Upsert(std::string_view key, const StoreValue& value);
     bool Step(sqlite3_stmt* stmt);
     bool Exec(const char* sql);
@@ -116,6 +122,8 @@ private:
     MessageFn sink;
     Durability durability;
     std::map<std::string, StoreValue, std::less<>> values;
+    // The same values by hash, for reads: keys view the map's own (node-stable) keys.
+    std::unordered_map<std::string_view, StoreValue*> index;
     // Changes not yet in the file: a value, or none for a deleted key.
     std::map<std::string, std::optional<StoreValue>, std::less<>> dirty;
     bool clearPending = false;

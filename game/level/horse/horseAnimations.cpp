@@ -20,10 +20,8 @@ constexpr float kVolumeBelowPitch = 0.4f;
 constexpr float kGlideRate = 2;
 constexpr float kFade = 0.2f;
 
-// By gait: the horse's clip and the rider's bool parameter. Built once, so the per-frame
-// writes make no strings.
+// By gait: the horse's clip. Built once, so the per-frame writes make no strings.
 const std::array<std::string, 4> kClips{"Idle02", "Trot", "Gallop", "WalkBack"};
-const std::array<std::string, 4> kRiderParams{"idleAnim", "walkAnim", "gallopAnim", "walkBackAnim"};
 
 }  // namespace
 
@@ -64,9 +62,9 @@ void horseAnimations::OnFrame() {
 void horseAnimations::Show(Gait gait) {
     const auto g = static_cast<std::size_t>(gait);
     horseAnims->CrossFade(kClips[g], kFade);
-    riderAnim->SetBool(kRiderParams[g], true);
-    for (std::size_t i = 0; i < kRiderParams.size(); ++i)
-        if (i != g) riderAnim->SetBool(kRiderParams[i], false);
+    riderAnim->SetBool(riderParams_[g], true);
+    for (std::size_t i = 0; i < riderParams_.size(); ++i)
+        if (i != g) riderAnim->SetBool(riderParams_[i], false);
 }
 
 void horseAnimations::horseCartActive() { horseCart->SetActive(true); }

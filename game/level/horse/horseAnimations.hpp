@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -35,6 +37,11 @@ private:
     // For animation events of the scene.
     void horseCartActive();
     void horseCartDeactive();
+
+    // By gait: the rider's bool parameter.
+    std::array<Animator::ParamName, 4> riderParams_{Animator::ParamName("idleAnim"), Animator::ParamName("walkAnim"),
+                                                     Animator::ParamName("gallopAnim"),
+                                                     Animator::ParamName("walkBackAnim")};
 };
 
 }  // namespace furrow

@@ -34,7 +34,7 @@ void PickerManager::OnStart() {
 
 void PickerManager::OnFrame() {
     if (tempLevelTime == 0) return;
-    if (KeyStore::GetText(Key::crop) != SavedState::Value::corn) return;
+    if (!KeyStore::TextIs(Key::crop, SavedState::Value::corn)) return;
     myText->text = ProgressText(LevelsTimer::instance->levelTime, tempLevelTime);
 }
 

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animation.hpp"
@@ -108,6 +110,32 @@ TEST_F(AnimationTest, HistoryKeepsTheLatestEventsInOrder) {
     ASSERT_EQ(h.size(), AnimHistory::kCapacity);
     for (std::size_t k = 0; k < h.size(); ++k) EXPECT_EQ(h[k], "crossfade wave " + std::to_string(k + 8));
     EXPECT_EQ(h.back(), "crossfade wave 39");
+}
+
+// Equal lines in a row share a slot: the history still reads as the last kCapacity lines told.
+TEST_F(AnimationTest, RepeatedCuesReadAsEveryLineTold) {
+    const std::vector<std::vector<std::pair<std::string, float>>> runs = {
+        {{"wave", 0.25f}},
+        {{"wave", 0.25f}, {"idle", 0.25f}, {"idle", 0.5f}, {"wave", 0.25f}, {"wave", -0.0f}, {"wave", 0.0f}},
+        {{"walkingm", 0.1f}, {"idle", 0.1f}},
+    };
+    const std::vector<int> repeats = {1, 2, 5, 31, 33, 70};
+    for (const auto& cues : runs) {
+        for (const int n : repeats) {
+            std::vector<std::string> told = anim->history().Lines();
+            for (const auto& [clip, fade] : cues) {
+                for (int k = 0; k < n; ++k) {
+                    anim->CrossFade(clip, fade);
+                    told.push_back(fmt::format("crossfade {} {}", clip, fade));
+                }
+                anim->Play("idle");
+                told.push_back("play idle");
+            }
+            if (told.size() > AnimHistory::kCapacity) told.erase(told.begin(), told.end() - AnimHistory::kCapacity);
+            EXPECT_EQ(anim->history().Lines(), told) << cues.size() << " cues x " << n;
+        }
+    }
+    EXPECT_EQ(anim->history().back(), "play idle");
 }
 
 }  // namespace

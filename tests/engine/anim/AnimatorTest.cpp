@@ -65,5 +65,33 @@ TEST(AnimatorTest, KnownStatesRefuseOthers) {
     EXPECT_EQ(engine.logLines()[0].level, LogLevel::Warning);
 }
 
+// A parameter name remembers its slot in the last animator: moving between animators whose
+// parameters sit in other orders still sets the named one.
+TEST(AnimatorTest, RememberedParameterNamesSetTheNamedParameterOnAnyAnimator) {
+    Engine engine{EngineConfig{}};
+    auto* first = engine.CreateObject("Rider")->AddComponent<Animator>();
+    auto* second = engine.CreateObject("Rider2")->AddComponent<Animator>();
+    second->SetBool("other", true);
+    const Animator::ParamName walk("walk");
+    const Animator::ParamName idle("idle");
+    struct Step {
+        Animator* target;
+        const Animator::ParamName* name;
+        bool value;
+    };
+    const Step steps[] = {{first, &walk, true},   {first, &idle, true},  {second, &idle, true}, {second, &walk, true},
+                          {first, &walk, false},  {second, &walk, false}, {second, &idle, false}, {first, &idle, false}};
+    for (const Step& s : steps) {
+        const bool otherBefore = s.target->GetBool("other");
+        const bool siblingBefore = s.target->GetBool(s.name == &walk ? "idle" : "walk");
+        s.target->SetBool(*s.name, s.value);
+        EXPECT_EQ(s.target->GetBool(s.name->name()), s.value) << s.target->name() << " " << s.name->name();
+        EXPECT_EQ(s.target->GetBool("other"), otherBefore);
+        EXPECT_EQ(s.target->GetBool(s.name == &walk ? "idle" : "walk"), siblingBefore);
+    }
+    EXPECT_EQ(first->history().Lines(),
+              (std::vector<std::string>{"bool walk true", "bool idle true", "bool walk false", "bool idle false"}));
+}
+
 }  // namespace
 }  // namespace furrow

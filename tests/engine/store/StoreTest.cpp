@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -555,6 +557,46 @@ INSTANTIATE_TEST_SUITE_P(Store, StoreDefaultPathTest,
                                            PathCase{nullptr, "/home/u", "/home/u/.local/share/furrow/save.db"},
                                            PathCase{"", "/home/u", "/home/u/.local/share/furrow/save.db"},
                                            PathCase{"relative", "/home/u", "/home/u/.local/share/furrow/save.db"}));
+
+// Reads go through a hash index beside the ordered values: after every step each key reads as the
+// ordered entries say, also after the store is reopened.
+TEST_F(StoreTest, ReadsAgreeWithEntriesThroughSetsDeletesAndReopen)
+{
+    struct Step {
+        char op; // s: set, d: delete, D: delete all, r: reopen
+        std::string key;
+        StoreValue value;
+    };
+    const std::vector<Step> steps = {
+        {'s', "a", Int(1)},     {'s', "b", Text("x")}, {'s', "a", Float(2)}, {'d', "a", {}},  {'s', "a", Int(3)},
+        {'r', "", {}},          {'s', "c", Text("")},  {'D', "", {}},        {'s', "b", Int(4)}, {'d', "zz", {}},
+        {'r', "", {}},          {'s', "a", Text("y")}, {'d', "b", {}},       {'r', "", {}},
+    };
+    const std::vector<std::string> keys = {"a", "b", "c", "zz"};
+    auto store = std::make_unique<Store>(file, Collect());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        const Step& s = steps[i];
+        switch (s.op) {
+        case 's': Set(*store, s.key, s.value); break;
+        case 'd': store->Delete(s.key); break;
+        case 'D': store->DeleteAll(); break;
+        case 'r': store.reset(); store = std::make_unique<Store>(file, Collect()); break;
+        }
+        const auto entries = store->Entries();
+        for (const std::string& key : keys) {
+            const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+            EXPECT_EQ(store->Has(key), it != entries.end()) << key;
+            if (it != entries.end()) {
+                ExpectHolds(*store, key, it->second);
+            }
+            const std::string text = store->GetText(key, "def");
+            EXPECT_TRUE(store->TextIs(key, text, "def")) << key;
+            EXPECT_FALSE(store->TextIs(key, text + "!", "def")) << key;
+        }
+    }
+    EXPECT_TRUE(warnings.empty());
+}
 
 } // namespace
 } // namespace furrow
