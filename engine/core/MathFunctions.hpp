@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 // Scalar helpers that std and glm lack, with the semantics the game's easing expects. Everything
 // is float; angles in degrees.
@@ -22,5 +24,13 @@ float RoundHalfEven(float v);
 float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
 float MoveTowardsAngle(float current, float target, float maxDelta);
+
+// Equal to the bit (0 and -0 differ, a NaN equals the same NaN): for kept results that stand only while
+// every input reads exactly as it did.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace furrow::math

@@ -1,7 +1,6 @@
 #include "engine/core/Transform.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -220,9 +219,8 @@ bool WorldPositionMemo::Holds(const Transform& t) const {
     const Transform* at = &t;
     for (int i = 0; i < depth_; ++i, at = at->parent()) {
         const Link& l = links_[static_cast<std::size_t>(i)];
-        if (at != l.t || std::memcmp(&at->localPosition, &l.position, sizeof(Vector3)) != 0 ||
-            std::memcmp(&at->localRotation, &l.rotation, sizeof(Quaternion)) != 0 ||
-            std::memcmp(&at->localScale, &l.scale, sizeof(Vector3)) != 0)
+        if (at != l.t || !math::SameBits(at->localPosition, l.position) ||
+            !math::SameBits(at->localRotation, l.rotation) || !math::SameBits(at->localScale, l.scale))
             return false;
     }
     // The kept chain ends at a root.

@@ -112,11 +112,6 @@ bool LinkStands(const Transform* t, const std::uint64_t (&local)[5]) {
             (now[4] ^ local[4])) == 0;
 }
 
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // Box size or sphere radius; a collider's shape is that of its class, taken once.
 Vector3 DimsOf(const Collider* c, ColliderShape kind) {
     if (kind == ColliderShape::Box) return static_cast<const BoxCollider*>(c)->size;
@@ -164,7 +159,7 @@ bool ColliderRecord::StaticShapeStands() {
     for (const Link& l : links) {
         if (!LinkStands(l.t, l.local)) return false;
     }
-    return SameBits(c->center, linkCenter) && SameBits(DimsOf(c, kind), linkDims);
+    return math::SameBits(c->center, linkCenter) && math::SameBits(DimsOf(c, kind), linkDims);
 }
 
 std::size_t ColliderRecord::ChainOf() const {
@@ -247,7 +242,7 @@ void StandWatch::Take(const std::vector<std::unique_ptr<ColliderRecord>>& collid
         }
         if (cr.links.empty() || cr.linkTree != tree_ || !(cr.trigger || cr.fixed)) return;
         // Taken from the collider as it is, which must be what its shape was taken from.
-        if (!SameBits(cr.c->center, cr.linkCenter) || !SameBits(DimsOf(cr.c, cr.kind), cr.linkDims)) return;
+        if (!math::SameBits(cr.c->center, cr.linkCenter) || !math::SameBits(DimsOf(cr.c, cr.kind), cr.linkDims)) return;
         Watch(WatchedBytes(cr.c, cr.kind));
         for (const ColliderRecord::Link& l : cr.links) {
             const auto p = reinterpret_cast<std::uintptr_t>(l.t);

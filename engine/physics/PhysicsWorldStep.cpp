@@ -1,6 +1,5 @@
 // One fixed step: Bullet's, the poses written back, then trigger and contact callbacks.
 #include <chrono>
-#include <cstring>
 
 #include "engine/physics/BulletMath.hpp"
 #include "engine/physics/PhysicsWorldImpl.hpp"
@@ -14,11 +13,6 @@ std::uint64_t NowNs() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                           std::chrono::steady_clock::now().time_since_epoch())
                                           .count());
-}
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ void PhysicsWorld::Step(double dt) {
             const Quaternion q = o.worldRot * cr->localRot;
             // A body held at rest may leave the step where it was to the bit: its shapes and
             // their overlaps then stand as they were.
-            const bool same = cr->finished && SameBits(p, cr->wpos) && SameBits(q, cr->wrot);
+            const bool same = cr->finished && math::SameBits(p, cr->wpos) && math::SameBits(q, cr->wrot);
             if (!same) {
                 cr->wpos = p;
                 cr->wrot = q;

@@ -3,7 +3,6 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/BodyRecord.hpp"
@@ -34,8 +33,6 @@ int MaskOf(int group) {
     }
 }
 
-// A moved collider's bounds are compared with its proxy's; as bytes, a zero's sign costs one more update.
-bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 }  // namespace
 
@@ -66,7 +63,9 @@ void TriggerTracker::Place(ColliderRecord& cr) {
     if (cr.proxy == nullptr) {
         cr.proxy = broadphase_->createProxy(ToBt(cr.lo), ToBt(cr.hi), 0, &cr, group, MaskOf(group), nullptr);
         cr.proxyGroup = group;
-    } else if ((cr.owner != nullptr && !cr.owner->still) || !SameBits(cr.lo, cr.proxyLo) || !SameBits(cr.hi, cr.proxyHi)) {
+    } else if ((cr.owner != nullptr && !cr.owner->still) ||
+               !math::SameBits(cr.lo, cr.proxyLo) || !math::SameBits(cr.hi, cr.proxyHi)) {
+        // Bounds compared as bytes: a zero's sign costs one more update.
         // Moving bodies' colliders are given their bounds every step, unchanged too: a proxy
         // left alone through two of the broadphase's sorts moves to its fixed tree, and each move
         // between the trees allocates. Sleeping bodies may move there. Every moving body's

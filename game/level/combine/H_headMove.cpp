@@ -1,7 +1,5 @@
 #include "game/level/combine/H_headMove.hpp"
 
-#include <cstring>
-
 namespace furrow {
 
 namespace {
@@ -27,7 +25,7 @@ void H_headMove::OnFrame() {
     harvestHead.y = math::Lerp(harvestHead.y, rotationAngle, Time::Delta() * kEaseRate);
     // The header mostly rests: its rotation and read-back angle are made again only when the
     // angles (to the bit) change.
-    if (!madeValid_ || std::memcmp(&madeFrom_, &harvestHead, sizeof(Vector3)) != 0) {
+    if (!madeValid_ || !math::SameBits(madeFrom_, harvestHead)) {
         madeFrom_ = harvestHead;
         madeRotation_ = Quaternion::Euler(harvestHead);
         // The engine reads the angle back in 0..360, so a header turned below 0 reads near 360.

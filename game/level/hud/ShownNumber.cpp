@@ -10,7 +10,7 @@ void ShownNumber::Show(Text& text, int value) {
     written_ += std::to_string(value);
     value_ = value;
     shownOnce_ = true;
-    text.text = written_;
+    text.SetText(written_);
 }
 
 }  // namespace furrow
